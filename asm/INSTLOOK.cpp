@@ -1,0 +1,4 @@
+// Instruction look-up.
+#include "PROTO.h"
+
+char* instLookup(char*, const instruction**, char*, int*) { return nullptr; }

@@ -1,0 +1,4 @@
+// Operand parser.
+#include "PROTO.h"
+
+char* opParse(char*, opDescriptor*, int*) { return nullptr; }
