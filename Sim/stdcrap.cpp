@@ -1,0 +1,4 @@
+#include "stdcrap.h"
+
+EXT_SSTREAM OutStream;
+EXT_SSTREAM ErrorStream;
