@@ -3,6 +3,7 @@
 #ifndef SIM_STDCRAP_H
 #define SIM_STDCRAP_H
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -53,5 +54,70 @@ class EXT_SSTREAM {
 
 extern EXT_SSTREAM OutStream;    // console text of the simulated program
 extern EXT_SSTREAM ErrorStream;  // simulator messages: faults, halts, trace lines, loader report
+
+// The main frame as the core sees it: the only road from the core to the GUI.
+// The frame implements it, forwarding the output window operations to its
+// OUT_WINDOW; tests use a fake. Colours are 0x00BBGGRR (the top byte ignored),
+// coordinates are pixels of the 640 x 480 output image.
+class SIM_FRAME {
+ public:
+  virtual ~SIM_FRAME() = default;
+
+  // Keyboard reads. Both arm the output window and return at once; the
+  // output pane's key handler completes them later. ReadText clears str[0]
+  // and *size (each when given) at once; inNum is null for a plain line read.
+  virtual void ReadText(char *str, uint32_t *size, uint32_t *inNum) = 0;
+  virtual void ReadChar(char *ch) = 0;
+
+  // Draws the pending console text into the output image and copies the
+  // image to the output panel.
+  virtual void RefreshOutput() = 0;
+
+  // Hardware pane: the text of an address box (1 seven-segment display,
+  // 2 LEDs, 3 switches), and bringing the "Hardware" page forward.
+  virtual std::string HardwareAddressText(int box) = 0;
+  virtual void ShowHardwarePage() = 0;
+
+  // Output window: cursor and screen.
+  virtual void CLR_OUTPUT() = 0;
+  virtual void getrc(int16_t *rc) = 0;           // row in the high byte, column in the low
+  virtual void gotorc(int8_t col, int8_t row) = 0;
+  virtual bool isDoubleBuffer() = 0;             // drawing mode 17 is in force
+
+  // Output window: drawing.
+  virtual void setLineColor(uint32_t colour) = 0;
+  virtual void setFillColor(uint32_t colour) = 0;
+  virtual void drawPixel(int x, int y) = 0;
+  virtual uint32_t getPixel(int x, int y) = 0;   // 0x00BBGGRR
+  virtual void line(int x1, int y1, int x2, int y2) = 0;
+  virtual void lineTo(int x, int y) = 0;
+  virtual void moveTo(int x, int y) = 0;
+  virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+  virtual void floodFill(int x, int y) = 0;
+  virtual void unfilledRectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void unfilledEllipse(int x1, int y1, int x2, int y2) = 0;
+  virtual void setDrawingMode(unsigned mode) = 0;  // 0-15 raster ops, 16/17 double buffer off/on
+  virtual void setPenWidth(unsigned char width) = 0;
+  // text is a NUL-terminated copy made by the core, never a pointer into memory.
+  virtual void drawText(const char *text, int x, int y) = 0;
+};
+
+// Set once by the frame's start-up; null while no frame exists (tests, benches),
+// when the tasks that need the GUI do nothing.
+extern SIM_FRAME *MainApp;
+
+// Input options of the TRAP #15 services and the buffer of number reads.
+extern bool keyboardEcho;     // echo option of task 12; nothing reads it
+extern bool inputPrompt;      // prompt option of task 16; nothing reads it
+extern bool inputLFdisplay;   // line-feed option of task 16; nothing reads it
+extern char pendingKey;       // key waiting for task 7; only the reset writes it
+extern char inputBuf[256];    // typed text of a number read (tasks 4 and 18)
+extern uint32_t inputSize;    // typed length of a number read
+
+// The input bridge: hand a read request to the frame and return at once.
+// Without a frame nothing is read.
+void TextIn(char *str, uint32_t *size, uint32_t *inNum);
+void CharIn(char *ch);
 
 #endif
