@@ -132,8 +132,8 @@ public:
     wxPoint DrawLoc;      // graphics position of moveTo and lineTo
     int NLCount;          // line feeds drawn since the last Reset
     char* str;            // destination of the typed text of a line or number read
-    int32_t* size;        // destination of the count of typed characters
-    int32_t* inNum;       // destination of a number read's value; null for a line read
+    uint32_t* size;       // destination of the count of typed characters
+    uint32_t* inNum;      // destination of a number read's value; null for a line read
     char* ch;             // destination of a single-key read
     bool CursorShown;     // the cursor block is drawn in the image now
     bool BlinkCursor;     // the blink timer is running
