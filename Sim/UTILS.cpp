@@ -152,7 +152,9 @@ int cc_update(int x, int n, int z, int v, int c, uint32_t source, uint32_t dest,
     case CC_V_SUB: nV = (!Sm && Dm && !Rm) || (Sm && !Dm && Rm); break;
     case CC_V_NEG: nV = Dm && Rm; break;
     case CC_V_ASL:
-      if (r <= m) {
+      if (r <= 0) {
+        nV = 0;  // no shift, no sign change
+      } else if (r <= m) {
         // The top r + 1 bits of source must all be equal for the sign to stay.
         const uint32_t top = (source >> (m - r)) & ((2u << r) - 1);
         nV = top != 0 && top != ((2u << r) - 1);

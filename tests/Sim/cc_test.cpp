@@ -78,6 +78,8 @@ const FlagCase kCases[] = {
     {"V7 bits above size", 0, 0, 0, 7, 0, 0xFF00, 0, 0, BYTE_MASK, 1, V, 0},
     {"V7 r=63 long", 0, 0, 0, 7, 0, 0x80000000, 0, 0, LONG_MASK, 63, 0, V},
     {"V7 r=32 long 0", 0, 0, 0, 7, 0, 0, 0, 0, LONG_MASK, 32, V, 0},
+    {"V7 r=0 long", 0, 0, 0, 7, 0, 0x80000001, 0, 0, LONG_MASK, 0, V, 0},
+    {"V7 r=-1 long", 0, 0, 0, 7, 0, 0x40000000, 0, 0, LONG_MASK, -1, V, 0},
 
     // C
     {"C1 keeps (no such rule)", 0, 0, 0, 0, 1, 0xFF, 0xFF, 0xFE, BYTE_MASK, 0, 0, 0},
