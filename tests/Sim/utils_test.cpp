@@ -31,6 +31,7 @@ const AccessCase kAccess[] = {
     {0x1000000, WORD_MASK, EXEC_BUS_ERROR, "Bus Error: Instruction at   20 accessing address 1000000"},
     {0xFFFFFFFF, BYTE_MASK, EXEC_BUS_ERROR, "Bus Error: Instruction at   20 accessing address ffffffff"},
     {0xFFFFFFFF, WORD_MASK, EXEC_ADDRESS_ERROR, "Address Error: Instruction at   20 accessing address ffffffff"},
+    {0xFFFFFFFF, LONG_MASK, EXEC_ADDRESS_ERROR, "Address Error: Instruction at   20 accessing address ffffffff"},
     {0xFFFFFFFE, LONG_MASK, EXEC_BUS_ERROR, "Bus Error: Instruction at   20 accessing address fffffffe"},
     {0x80000000, LONG_MASK, EXEC_BUS_ERROR, "Bus Error: Instruction at   20 accessing address 80000000"},
     {0x80000000, BYTE_MASK, EXEC_BUS_ERROR, "Bus Error: Instruction at   20 accessing address 80000000"},
