@@ -35,13 +35,13 @@ class wxEvtHandler;
 class OUT_WINDOW
 {
 public:
-    static const int Width = 640;       // image width in pixels
-    static const int Height = 480;      // image height in pixels
-    static const int RowHeight = 15;    // one text row, in pixels
-    static const int CursorWidth = 10;  // the cursor block
-    static const int CursorHeight = 20;
-    static const uint32_t White = 0x00FFFFFF;
-    static const uint32_t Black = 0x00000000;
+    static constexpr int Width = 640;       // image width in pixels
+    static constexpr int Height = 480;      // image height in pixels
+    static constexpr int RowHeight = 15;    // one text row, in pixels
+    static constexpr int CursorWidth = 10;  // the cursor block
+    static constexpr int CursorHeight = 20;
+    static constexpr uint32_t White = 0x00FFFFFF;
+    static constexpr uint32_t Black = 0x00000000;
 
     // `panel` is the window the image is shown in (it may be null, or replaced
     // later with SetPanel). The blink timer has no owner yet: the frame gives it
