@@ -1,12 +1,639 @@
-// Assembly driver and line engine.
+// Assembly driver and line engine: the two passes over a source file, and
+// the per-line work of tokenizing, conditional assembly, labels, operand
+// forms and the hand-off to builders and directive handlers.
+#include "ASSEMBLE.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "PROTO.h"
 
-int assembleFile(char*, char*, std::string) { return 0; }
-int processFile() { return 0; }
-int assemble(char*, int*) { return 0; }
-int createCode(char*, int*) { return 0; }
-int pickMask(int, const flavor*, int*) { return 0; }
-char* fieldParse(char* p, opDescriptor*, int*) { return p; }
-int tokenize(char*, const char*, char**, char*) { return 0; }
-int strcap(char* d, const char* s) { while ((*d++ = *s++) != '\0') {} return 0; }
-char* skipSpace(char* p) { return p; }
+namespace {
+
+// The temporary file actually created (the caller's name, or a free name
+// beside it when a file of that name already exists).
+std::string tempPath;
+
+bool isWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Ends a label or an operation word: white space or the end of the text.
+bool endsWord(char c) {
+    return c == '\0' || isWhite(c);
+}
+
+bool labelChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '$';
+}
+
+bool sameIgnoringCase(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+// Creates the temporary file without replacing a file that already exists.
+FILE* createTemp(const char* name) {
+    std::string candidate = name;
+    for (int n = 1; n <= 100; ++n) {
+        FILE* f = std::fopen(candidate.c_str(), "w+x");
+        if (f != nullptr) {
+            tempPath = candidate;
+            return f;
+        }
+        if (errno != EEXIST)
+            return nullptr;
+        candidate = std::string(name) + "." + std::to_string(n);
+    }
+    return nullptr;
+}
+
+// Sends a failure of the driver itself to the message list and counts it, so
+// that the caller never takes a broken assembly for a clean one.
+void reportFailure(const char* text) {
+    std::snprintf(buffer, sizeof buffer, "%s", text);
+    errorCount++;
+    printError(nullptr, E_EXCEPTION, 0);
+}
+
+void closeFile(FILE*& f) {
+    if (f != nullptr)
+        std::fclose(f);
+    f = nullptr;
+}
+
+// Conditional-assembly directives: the result tells whether the block is
+// assembled. The expression's own code is never reported; a code of 0x300 or
+// above counts as a condition met.
+enum CondKind { C_NONE, C_IFARG, C_IFC, C_IFNC, C_IFEQ, C_IFNE, C_IFLT, C_IFLE, C_IFGT, C_IFGE };
+
+// Keywords of the conditional directives, in the order they are compared.
+struct condRow {
+    const char* word;
+    CondKind kind;
+};
+const condRow condWords[] = {
+    {"IFARG", C_IFARG}, {"IFC", C_IFC}, {"IFNC", C_IFNC}, {"IFEQ", C_IFEQ}, {"IFNE", C_IFNE},
+    {"IFLT", C_IFLT},   {"IFLE", C_IFLE}, {"IFGT", C_IFGT}, {"IFGE", C_IFGE},
+};
+
+bool evalCondition(CondKind kind, int* errorPtr) {
+    if (kind == C_IFC)
+        return sameIgnoringCase(token[2], token[3]);
+    if (kind == C_IFNC) {
+        if (token[3][0] == '\0') {
+            raiseError(errorPtr, E_INVALID_ARG);
+            return true;
+        }
+        return !sameIgnoringCase(token[2], token[3]);
+    }
+    if (token[2][0] == '\0') {
+        raiseError(errorPtr, E_INVALID_ARG);
+        return true;
+    }
+    int32_t value = 0;
+    bool known = false;
+    int code = 0;
+    eval(token[2], &value, &known, &code);
+    if (kind == C_IFARG) {
+        if (code >= 0x300 || value < 1 || value > 35) {
+            raiseError(errorPtr, E_INVALID_ARG);
+            return true;
+        }
+        return arguments != nullptr && arguments[value][0] != '\0';
+    }
+    if (code >= 0x300)
+        return true;
+    switch (kind) {
+    case C_IFEQ: return value == 0;
+    case C_IFNE: return value != 0;
+    case C_IFLT: return value < 0;
+    case C_IFLE: return value <= 0;
+    case C_IFGT: return value > 0;
+    default: return value >= 0;
+    }
+}
+
+// The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself.
+// Returns false for any other operation word.
+bool engineKeyword(int* errorPtr) {
+    const char* op = token[1];
+    bool isEndm = sameIgnoringCase(op, "ENDM") || (sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0);
+    CondKind kind = C_NONE;
+    if (!isEndm) {
+        for (const condRow& row : condWords)
+            if (sameIgnoringCase(op, row.word)) {
+                kind = row.kind;
+                break;
+            }
+        if (kind == C_IFARG && macroNestLevel <= 0)
+            kind = C_NONE;
+    }
+    bool isEndc = !isEndm && kind == C_NONE && sameIgnoringCase(op, "ENDC");
+    if (!isEndm && kind == C_NONE && !isEndc)
+        return false;
+
+    if (token[0][0] != '\0')
+        raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
+    if (isEndm) {
+        nestLevel = 0;
+        endmFlag = true;
+    } else if (isEndc) {
+        if (nestLevel > 0)
+            nestLevel--;
+        if (nestLevel == 0)
+            skipCond = false;
+        else
+            printCond = false;
+    } else if (skipCond) {
+        nestLevel++;
+    } else {
+        if (!evalCondition(kind, errorPtr)) {
+            skipCond = true;
+            nestLevel++;
+        }
+        printCond = true;
+    }
+    return true;
+}
+
+// Is the operand text after a bit-field row's source a bit-field specification?
+bool isBitFieldRow(const flavor* f) {
+    return f->exec == bitField;
+}
+
+}  // namespace
+
+char* readSourceLine(char* buf, int size, FILE* file) {
+    if (std::fgets(buf, size, file) == nullptr)
+        return nullptr;
+    size_t n = std::strlen(buf);
+    if (n >= 2 && buf[n - 2] == '\r' && buf[n - 1] == '\n') {
+        buf[n - 2] = '\n';
+        buf[n - 1] = '\0';
+    } else if (n >= 1 && buf[n - 1] == '\r') {
+        // The CR filled the buffer: its LF is the next character.
+        int c = std::getc(file);
+        if (c == '\n')
+            buf[n - 1] = '\n';
+        else if (c != EOF)
+            std::ungetc(c, file);
+    }
+    return buf;
+}
+
+std::string outputName(const std::string& workName, const char* ext) {
+    size_t slash = workName.find_last_of("/\\");
+    size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t fileLength = workName.size() - fileStart;
+    if (fileLength > 4 && workName[workName.size() - 4] == '.')
+        return workName.substr(0, workName.size() - 4) + ext;
+    return workName + ext;
+}
+
+int assembleFile(char* fileName, char* tempName, std::string workName) {
+    bool listFailed = false;
+    bool objFailed = false;
+    try {
+        tempPath.clear();
+        tmpFile = createTemp(tempName);
+        if (tmpFile == nullptr) {
+            errorCount = 0;
+            warningCount = 0;
+            reportFailure("ERROR: Unable to create temp file\n");
+            return 0x400;
+        }
+        inFile = std::fopen(fileName, "r");
+        if (inFile == nullptr) {
+            closeFile(tmpFile);
+            std::remove(tempPath.c_str());
+            errorCount = 0;
+            warningCount = 0;
+            reportFailure("ERROR: Unable to open source file\n");
+            return 0x400;
+        }
+        // An output name equal to the source's (a source named *.L68) would
+        // destroy the source: such an output is written beside it instead.
+        std::string listName = outputName(workName, ".L68");
+        if (listName == fileName)
+            listName = workName + ".L68";
+        std::string objName = outputName(workName, ".S68");
+        if (objName == fileName)
+            objName = workName + ".S68";
+        std::vector<char> nameText;
+        if (listFlag) {
+            nameText.assign(listName.begin(), listName.end());
+            nameText.push_back('\0');
+            if (initList(nameText.data()) != 0) {
+                listFlag = false;
+                listFailed = true;
+            }
+        }
+        if (objFlag) {
+            nameText.assign(objName.begin(), objName.end());
+            nameText.push_back('\0');
+            if (initObj(nameText.data()) != 0) {
+                objFlag = false;
+                objFailed = true;
+            }
+        }
+
+        processFile();
+
+        bool readFailed = std::ferror(inFile) != 0;
+        closeFile(inFile);
+        closeFile(tmpFile);
+        if (listFailed)
+            reportFailure("ERROR: Unable to create listing file\n");
+        if (objFailed)
+            reportFailure("ERROR: Unable to create S-Record file\n");
+        if (readFailed)
+            reportFailure("ERROR: Unable to read source file\n");
+        bool writeFailed = false;
+        if (listFlag && finishList() != 0)
+            writeFailed = true;
+        if (objFlag && finishObj() != 0)
+            writeFailed = true;
+        if (writeFailed)
+            reportFailure("ERROR: Unable to write the listing or S-Record file\n");
+        clearSymbols();
+        std::remove(tempPath.c_str());
+        return (listFailed || objFailed || readFailed || writeFailed) ? 0x400 : 0;
+    } catch (...) {
+        closeFile(inFile);
+        closeFile(tmpFile);
+        closeFile(listFile);
+        closeFile(objFile);
+        try {
+            clearSymbols();
+            if (!tempPath.empty())
+                std::remove(tempPath.c_str());
+        } catch (...) {
+        }
+        exceptionReport("assembleFile");
+        return 0;
+    }
+}
+
+int processFile() {
+    try {
+        showEqual = false;
+        pass2 = false;
+        macroNestLevel = 0;
+        startAddress = 0;
+        for (pass = 0; pass < 2; pass++) {
+            labelNum = 0;
+            stcLabelI = 0;
+            stcLabelW = 0x10000000;
+            stcLabelF = 0x20000000;
+            stcLabelR = 0x30000000;
+            stcLabelD = 0x40000000;
+            loc = 0;
+            for (int32_t& s : sectionLoc)
+                s = 0;
+            sectI = 0;
+            offsetMode = false;
+            lineNum = 1;
+            lineNumL68 = 1;
+            endFlag = false;
+            warningCount = 0;
+            errorCount = 0;
+            skipCond = false;
+            nestLevel = 0;
+            stcStack.clear();
+            dbStack.clear();
+            lineIdent[0] = '\0';
+
+            while (!endFlag && readSourceLine(line, MAXLINE, inFile) != nullptr) {
+                int code = 0;
+                continuation = false;
+                endmFlag = false;
+                skipList = false;
+                printCond = false;
+                assemble(line, &code);
+                lineNum++;
+            }
+            if (pass == 0) {
+                pass2 = true;
+            } else if (!endFlag) {
+                warningCount++;
+                printError(listFlag ? listFile : nullptr, W_END_MISSING, lineNum);
+            }
+            std::rewind(inFile);
+        }
+    } catch (...) {
+        exceptionReport("processFile");
+    }
+    return 0;
+}
+
+int assemble(char* text, int* errorPtr) {
+    try {
+        if (pass2 && listFlag)
+            listLoc();
+
+        char capLine[MAXLINE];
+        size_t n = std::strlen(text);
+        if (n > MAXLINE - 1)
+            n = MAXLINE - 1;
+        std::memcpy(capLine, text, n);
+        capLine[n] = '\0';
+        strcap(capLine, capLine);
+        char* first = skipSpace(capLine);
+        tokenize(capLine, ", \t\n", token, tokens);
+
+        if (*first == '*' || *first == ';') {
+            // Lines of an expansion that is not listed stay out of the listing.
+            if (pass2 && listFlag && !skipList)
+                listLine(text, lineIdent);
+            return 0;
+        }
+
+        if (!engineKeyword(errorPtr) && !skipCond)
+            createCode(capLine, errorPtr);
+
+        if (pass2) {
+            int code = *errorPtr;
+            if (code > 0x200)
+                errorCount++;
+            else if (code > 0x100)
+                warningCount++;
+            printError(listFlag ? listFile : nullptr, code, lineNum);
+            if (listFlag && !((skipCond || skipList) && !printCond && code <= 0x100)) {
+                if (printCond)
+                    listCond(skipCond);
+                listLine(text, lineIdent);
+            }
+        }
+    } catch (...) {
+        exceptionOnLine("assemble", errorPtr);
+    }
+    return 0;
+}
+
+int createCode(char* capLine, int* errorPtr) {
+    char* p = skipSpace(capLine);
+    if (*p == '\0' || *p == '*' || *p == ';')
+        return 0;
+
+    // Label field.
+    char label[SIGCHARS + 1];
+    int length = 0;
+    char* q = p;
+    do {
+        if (length < SIGCHARS)
+            label[length++] = *q;
+        q++;
+    } while (labelChar(*q));
+    label[length] = '\0';
+    bool hasLabel = false;
+    if (*q == ':') {
+        hasLabel = true;
+        q++;
+    } else if (p == capLine && endsWord(*q)) {
+        hasLabel = true;
+    }
+    if (hasLabel) {
+        p = skipSpace(q);
+        if (*p == '\0' || *p == '*' || *p == ';') {
+            define(label, loc, pass2, true, errorPtr);
+            return 0;
+        }
+    } else {
+        label[0] = '\0';
+    }
+
+    // Operation word.
+    const instruction* inst = nullptr;
+    char size = 0;
+    p = instLookup(p, &inst, &size, errorPtr);
+    if (p == nullptr || inst == nullptr || *errorPtr > 0x400)
+        return 0;
+    p = skipSpace(p);
+
+    if (!inst->parseFlag) {
+        inst->exec(size, hasLabel ? label : empty, p, errorPtr);
+        return 0;
+    }
+
+    // Machine instruction: even address, label, operand forms.
+    if (loc & 1) {
+        loc++;
+        if (pass2 && listFlag)
+            listLoc();
+    }
+    if (hasLabel)
+        define(label, loc, pass2, true, errorPtr);
+    if (*errorPtr > 0x400)
+        return 0;
+
+    opDescriptor source{};
+    opDescriptor dest{};
+    bool sourceParsed = false;
+    bool destParsed = false;
+    char* afterSource = p;
+    for (int i = 0; i < inst->flavorCount; i++) {
+        const flavor* f = &inst->flavorPtr[i];
+        if (!sourceParsed && f->source != 0) {
+            char* r = opParse(p, &source, errorPtr);
+            if (r == nullptr || *errorPtr > 0x400)
+                return 0;
+            sourceParsed = true;
+            if (isBitFieldRow(f) && *skipSpace(r) != ',') {
+                r = fieldParse(skipSpace(r), &source, errorPtr);
+                if (*errorPtr > 0x400)
+                    return 0;
+            }
+            afterSource = r;
+        }
+        if (!destParsed && f->dest != 0) {
+            char* r = skipSpace(afterSource);
+            if (*r != ',') {
+                raiseError(errorPtr, E_COMMA_EXPECTED);
+                return 0;
+            }
+            r = opParse(skipSpace(r + 1), &dest, errorPtr);
+            if (r == nullptr || *errorPtr > 0x400)
+                return 0;
+            destParsed = true;
+            if (isBitFieldRow(f) && f->source == DnDirect) {
+                r = skipSpace(r);
+                if (*r != '{') {
+                    raiseError(errorPtr, E_BITFIELD);
+                    return 0;
+                }
+                r = fieldParse(r, &dest, errorPtr);
+                if (*errorPtr > 0x400)
+                    return 0;
+            }
+            if (!endsWord(*r)) {
+                raiseError(errorPtr, E_SYNTAX);
+                return 0;
+            }
+        }
+
+        bool take = false;
+        if (f->source == 0) {
+            take = true;
+        } else if (f->dest == 0) {
+            if (source.mode & f->source) {
+                if (*afterSource != '{' && !endsWord(*afterSource)) {
+                    raiseError(errorPtr, E_SYNTAX);
+                    return 0;
+                }
+                take = true;
+            }
+        } else {
+            take = (source.mode & f->source) && (dest.mode & f->dest);
+        }
+        if (take) {
+            int mask = pickMask(size, f, errorPtr);
+            f->exec(mask, size, &source, &dest, errorPtr);
+            return 0;
+        }
+    }
+    raiseError(errorPtr, E_INV_ADDR_MODE);
+    return 0;
+}
+
+int pickMask(int size, const flavor* flavorPtr, int* errorPtr) {
+    if (size != 0 && !(size & flavorPtr->sizes)) {
+        raiseError(errorPtr, E_INV_SIZE_CODE);
+        return flavorPtr->wordmask;
+    }
+    if (size == SZ_BYTE || size == SZ_SHORT)
+        return flavorPtr->bytemask;
+    if (size == SZ_LONG)
+        return flavorPtr->longmask;
+    return flavorPtr->wordmask;
+}
+
+namespace {
+
+// One half of a bit-field specification: a data register ("D0"-"D7") or a
+// known value. regBit marks the register form; the value lands at shift.
+char* fieldPart(char* p, int regBit, int shift, bool width, int32_t* field, int* errorPtr, bool* failed) {
+    p = skipSpace(p);
+    if (*p == 'D' && p[1] >= '0' && p[1] <= '7') {
+        *field |= regBit | ((p[1] - '0') << shift);
+        return p + 2;
+    }
+    if (*p == '#')
+        p++;
+    int32_t value = 0;
+    bool known = false;
+    char* r = eval(p, &value, &known, errorPtr);
+    if (r == nullptr || *errorPtr > 0x400) {
+        *failed = true;
+        return r == nullptr ? p : r;
+    }
+    if (!known) {
+        raiseError(errorPtr, E_INV_FORWARD_REF);
+        *failed = true;
+        return r;
+    }
+    uint32_t v = static_cast<uint32_t>(value);
+    if (width ? (v < 1 || v > 32) : v > 31) {
+        raiseError(errorPtr, E_BITFIELD);
+        *failed = true;
+        return r;
+    }
+    *field |= static_cast<int32_t>((v & 31) << shift);
+    return r;
+}
+
+}  // namespace
+
+char* fieldParse(char* p, opDescriptor* d, int* errorPtr) {
+    d->field = 0;
+    if (*p != '{') {
+        raiseError(errorPtr, E_BITFIELD);
+        return p;
+    }
+    bool failed = false;
+    p = fieldPart(p + 1, 0x800, 6, false, &d->field, errorPtr, &failed);
+    if (failed)
+        return p;
+    p = skipSpace(p);
+    if (*p != ':') {
+        raiseError(errorPtr, E_BITFIELD);
+        return p;
+    }
+    p = fieldPart(p + 1, 0x20, 0, true, &d->field, errorPtr, &failed);
+    if (failed)
+        return p;
+    if (*p != '}') {
+        raiseError(errorPtr, E_BITFIELD);
+        return p;
+    }
+    return p + 1;
+}
+
+int tokenize(char* instr, const char* delim, char** tokenArray, char* store) {
+    for (int i = 0; i < MAXTOKENS; i++)
+        tokenArray[i] = empty;
+    bool dotDelim = std::strchr(delim, '.') != nullptr;
+    auto isDelim = [delim](char c) { return c != '\0' && std::strchr(delim, c) != nullptr; };
+
+    int index = isWhite(*instr) ? 1 : 0;
+    int made = 0;
+    char* p = instr;
+    char* t = store;
+    char* storeEnd = store + TOKENCHARS;
+    while (*p != '\0' && index < MAXTOKENS && storeEnd - t >= 2) {
+        p = skipSpace(p);
+        if (*p == '\0')
+            break;
+        tokenArray[index] = t;
+        if (p[0] == '\'' && p[1] == '\'') {
+            // '' alone makes an empty token; what follows it to the delimiter is dropped.
+            while (*p != '\0' && !isDelim(*p))
+                p++;
+        } else {
+            if (dotDelim && *p == '.')
+                *t++ = *p++;
+            int depth = 0;
+            while (*p != '\0' && storeEnd - t > 1) {
+                if (*p == '(')
+                    depth++;
+                else if (*p == ')')
+                    depth--;
+                else if (depth <= 0 && isDelim(*p))
+                    break;
+                *t++ = *p++;
+            }
+        }
+        *t++ = '\0';
+        index++;
+        made++;
+        if (isDelim(*p) && *p != '.')
+            p++;
+        p = skipSpace(p);
+    }
+    return made;
+}
+
+int strcap(char* d, const char* s) {
+    bool capitalise = true;
+    for (;; ++s, ++d) {
+        char c = *s;
+        if (capitalise && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        *d = c;
+        if (c == '\0')
+            break;
+        if (c == '\'')
+            capitalise = !capitalise;
+    }
+    return 0;
+}
+
+char* skipSpace(char* p) {
+    while (isWhite(*p))
+        p++;
+    return p;
+}

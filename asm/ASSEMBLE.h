@@ -1,0 +1,20 @@
+// Driver helpers shared with the units that read source text themselves
+// (INCLUDE, macro definitions) and with whoever locates the output files.
+#ifndef ASM_ASSEMBLE_H
+#define ASM_ASSEMBLE_H
+
+#include <cstdio>
+#include <string>
+
+// Reads the next piece of a source line (at most size - 1 characters) like
+// fgets, but a CR LF line end becomes LF, so both line ends assemble alike.
+// Returns buf, or null at the end of the file.
+char* readSourceLine(char* buf, int size, FILE* file);
+
+// The name of an output file beside the source: workName with its last four
+// characters (the ".X68" extension) replaced by ext (".L68", ".S68"). A name
+// whose file part does not end in a dot and three characters gets ext
+// appended instead, so the output always stays in the source's folder.
+std::string outputName(const std::string& workName, const char* ext);
+
+#endif
