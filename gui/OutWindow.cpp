@@ -505,15 +505,19 @@ void OUT_WINDOW::drawText(const char* text, int x, int y, size_t maxLen)
 
 // ---- text ----
 
+// Control characters are not interpreted (the font would break lines at a line
+// feed): each stands as one blank.
+static char Printable(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u < 32 || u == 127) ? ' ' : c;
+}
+
 int OUT_WINDOW::GlyphWidth(unsigned char c)
 {
     if (Widths[c] < 0) {
-        if (c == 0) {
-            Widths[c] = 0;
-        } else {
-            char b = static_cast<char>(c);
-            Widths[c] = memDc.GetTextExtent(wxString::From8BitData(&b, 1)).GetWidth();
-        }
+        char b = Printable(static_cast<char>(c));
+        Widths[c] = memDc.GetTextExtent(wxString::From8BitData(&b, 1)).GetWidth();
     }
     return Widths[c];
 }
@@ -531,10 +535,10 @@ void OUT_WINDOW::DrawRun(const std::string& run, int x, int y)
         int w = GlyphWidth(static_cast<unsigned char>(c));
         if (pos >= Width)
             break;
-        if (pos + w > 0 && c != '\0') {
+        if (pos + w > 0) {
             if (visible.empty())
                 start = pos;
-            visible += c;
+            visible += Printable(c);
         }
         pos += w;
     }

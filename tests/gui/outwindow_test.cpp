@@ -444,6 +444,21 @@ TEST_F(OutWindowTest, TextIsWhiteWhateverThePen)
     EXPECT_EQ(Changed(ow).count, 0);
 }
 
+TEST_F(OutWindowTest, DrawTextInterpretsNoLineBreaks)
+{
+    const int cw = ow.CharWidth();
+    ow.drawText("A\r\nB", 100, 100);
+    Box b = Changed(ow);
+    ASSERT_GT(b.count, 0);
+    EXPECT_LT(b.bottom, 100 + 15 + 5);  // one row, not two
+    int atB = 0;
+    for (int y = 100; y < 115; ++y) {
+        for (int x = 100 + 3 * cw; x < 100 + 4 * cw; ++x)
+            atB += ow.getPixel(x, y) != 0;
+    }
+    EXPECT_GT(atB, 0);  // each break stands as one blank column
+}
+
 TEST_F(OutWindowTest, DrawTextReadsNoFurtherThanItIsAllowed)
 {
     const char unterminated[3] = {'W', 'W', 'W'};
