@@ -559,6 +559,8 @@ void OUT_WINDOW::DrawRun(const std::string& run, int x, int y)
     memDc.SelectObject(Scratch);
     memDc.SetFont(Font);
     wxImage img = mask.ConvertToImage();
+    if (!img.IsOk() || img.GetWidth() != mw || img.GetHeight() != mh)
+        return;
     const unsigned char* d = img.GetData();
     BeginShape();
     for (int j = 0; j < mh; ++j) {
