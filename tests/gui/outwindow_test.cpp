@@ -215,6 +215,35 @@ TEST_F(OutWindowTest, RectangleCoversItsWidthAndHeight)
     EXPECT_EQ(ow.Image(), first);
 }
 
+// A wide pen draws its outline inside the box, so the extents do not grow.
+TEST_F(OutWindowTest, WidePenOutlinesStayInsideTheBox)
+{
+    ow.setPenWidth(3);
+    ow.setLineColor(0x0000FF00);
+    ow.setFillColor(0x000000FF);
+    ow.rectangle(10, 10, 30, 40);
+    Box b = Changed(ow);
+    EXPECT_EQ(b.left, 10);
+    EXPECT_EQ(b.right, 29);
+    EXPECT_EQ(b.top, 10);
+    EXPECT_EQ(b.bottom, 39);
+    EXPECT_EQ(ow.getPixel(12, 20), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(13, 20), 0x000000FFu);
+    EXPECT_EQ(ow.getPixel(27, 20), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(26, 20), 0x000000FFu);
+
+    ow.CLR_OUTPUT();
+    ow.setFillColor(0x000000FF);
+    ow.ellipse(100, 100, 160, 140);
+    b = Changed(ow);
+    EXPECT_EQ(b.left, 100);
+    EXPECT_EQ(b.right, 159);
+    EXPECT_EQ(b.top, 100);
+    EXPECT_EQ(b.bottom, 139);
+    EXPECT_EQ(ow.getPixel(102, 119), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(103, 119), 0x000000FFu);
+}
+
 TEST_F(OutWindowTest, FilledRedRectangleReadsBackAsRed)
 {
     ow.setFillColor(255);
