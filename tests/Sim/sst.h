@@ -250,8 +250,8 @@ class Player {
       const char name[3] = {'A', static_cast<char>('0' + i), 0};
       diff(name, A[i] & amask, f.a[i] & amask);
     }
-    diff("USP", A[7], f.usp);
-    diff("SSP", A[8], f.ssp);
+    diff("USP", A[7] & amask, f.usp & amask);
+    diff("SSP", A[8] & amask, f.ssp & amask);
     diff("SR", SR & SR_IMPLEMENTED, f.sr & SR_IMPLEMENTED);
     // The core's memory, and so its PC, spans 24 bits: a jump to 0xFFFF8000 lands at 0xFF8000.
     diff("PC", PC & 0xFFFFFF, f.pc & 0xFFFFFF);
