@@ -3,6 +3,8 @@
 #ifndef SIM_CODE_H
 #define SIM_CODE_H
 
+#include <cstdint>
+
 // CODE1: Data movement: moves, MOVEM, MOVEP, MOVEQ, SR/CCR/USP moves.
 int MOVE();
 int MOVEA();
@@ -47,6 +49,9 @@ int CMP();
 int CMPA();
 int CMPI();
 int CMPM();
+// Exact 68000 divide times (0 for a zero divisor), used by DIVU and DIVS.
+int getDivu68kCycles(uint32_t dividend, uint16_t divisor);
+int getDivs68kCycles(int32_t dividend, int16_t divisor);
 
 // CODE5: Decimal arithmetic.
 int ABCD();

@@ -1,18 +1,154 @@
 // Logical operations, including the CCR and SR immediate forms.
 #include "CODE.h"
 #include "RUN.h"
+#include "UTILS.h"
 #include "main.h"
 
-int AND() { return EXEC_ILLEGAL; }
-int OR() { return EXEC_ILLEGAL; }
-int EOR() { return EXEC_ILLEGAL; }
-int NOT() { return EXEC_ILLEGAL; }
-int ANDI() { return EXEC_ILLEGAL; }
-int ORI() { return EXEC_ILLEGAL; }
-int EORI() { return EXEC_ILLEGAL; }
-int ANDI_TO_CCR() { return EXEC_ILLEGAL; }
-int ORI_TO_CCR() { return EXEC_ILLEGAL; }
-int EORI_TO_CCR() { return EXEC_ILLEGAL; }
-int ANDI_TO_SR() { return EXEC_ILLEGAL; }
-int ORI_TO_SR() { return EXEC_ILLEGAL; }
-int EORI_TO_SR() { return EXEC_ILLEGAL; }
+namespace {
+
+// SR bits a 68000 implements: T, S, the interrupt mask and X N Z V C.
+constexpr uint16_t SR_IMPLEMENTED = 0xA71F;
+// CCR bits a 68000 implements: X N Z V C (bits 7-5 always read 0).
+constexpr uint16_t CCR_IMPLEMENTED = 0x001F;
+
+enum LogicOp { OP_AND, OP_OR, OP_EOR };
+
+uint32_t combine(LogicOp op, uint32_t a, uint32_t b) {
+  switch (op) {
+    case OP_AND: return a & b;
+    case OP_OR: return a | b;
+    default: return a ^ b;
+  }
+}
+
+bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
+
+// N and Z from the result, V and C cleared, X kept.
+void logic_flags(uint32_t size) {
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
+}
+
+// Writes dest op source through EA1 and sets the flags.
+void logic_to_ea(LogicOp op, uint32_t size) {
+  result = combine(op, dest, source) & size;
+  put(EA1, result, size);
+  logic_flags(size);
+}
+
+// AND and OR: bit 8 set, Dn op <ea> to <ea> (memory alterable); clear,
+// <ea> op Dn to Dn (data modes).
+int and_or(LogicOp op) {
+  uint32_t size;
+  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+  const bool to_ea = (inst & 0x0100) != 0;
+  int r = eff_addr(size, to_ea ? 0x1FC : 0xFFD, 1);
+  if (r != EXEC_OK) return r;
+  uint32_t &dn = D[(inst >> 9) & 7];
+  if (to_ea) {
+    source = dn & size;
+    dest = EV1 & size;
+    logic_to_ea(op, size);
+    inc_cyc(size == LONG_MASK ? 12 : 8);
+  } else {
+    source = EV1 & size;
+    dest = dn & size;
+    result = combine(op, dest, source) & size;
+    dn = (dn & ~size) | result;
+    logic_flags(size);
+    // A long from a data register or an immediate costs 8, from memory 6.
+    const bool reg_or_imm = ((inst >> 4) & 3) == 0 || (inst & 0x3F) == 0x3C;
+    inc_cyc(size != LONG_MASK ? 4 : reg_or_imm ? 8 : 6);
+  }
+  return EXEC_OK;
+}
+
+// ANDI, ORI and EORI: the immediate comes before the destination's extension words.
+int logic_immediate(LogicOp op) {
+  uint32_t size;
+  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+  uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
+  mem_request(&PC, size, &imm);
+  int r = eff_addr(size, EA_DATA_ALT, 1);
+  if (r != EXEC_OK) return r;
+  source = imm & size;
+  dest = EV1 & size;
+  logic_to_ea(op, size);
+  if (ea_is_dreg()) {
+    // ANDI.L to a data register is two cycles quicker than ORI.L and EORI.L.
+    const int long_cycles = op == OP_AND ? 14 : 16;
+    inc_cyc(size == LONG_MASK ? long_cycles : 8);
+  } else {
+    inc_cyc(size == LONG_MASK ? 20 : 12);
+  }
+  return EXEC_OK;
+}
+
+uint32_t fetch_immediate_word() {
+  uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
+  mem_request(&PC, WORD_MASK, &imm);
+  return imm;
+}
+
+int logic_to_ccr(LogicOp op) {
+  const uint32_t ccr = combine(op, SR & 0xFF, fetch_immediate_word() & 0xFF) & CCR_IMPLEMENTED;
+  SR = static_cast<uint16_t>((SR & 0xFF00) | ccr);
+  inc_cyc(20);
+  return EXEC_OK;
+}
+
+// Privileged: a change of S switches the active stack pointer with SR itself.
+int logic_to_sr(LogicOp op) {
+  if (!(SR & SR_S)) return EXEC_PRIVILEGE;
+  SR = static_cast<uint16_t>(combine(op, SR, fetch_immediate_word()) & SR_IMPLEMENTED);
+  inc_cyc(20);
+  return EXEC_OK;
+}
+
+}  // namespace
+
+int AND() { return and_or(OP_AND); }
+
+int OR() { return and_or(OP_OR); }
+
+int EOR() {
+  uint32_t size;
+  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+  int r = eff_addr(size, EA_DATA_ALT, 1);
+  if (r != EXEC_OK) return r;
+  source = D[(inst >> 9) & 7] & size;
+  dest = EV1 & size;
+  logic_to_ea(OP_EOR, size);
+  if (ea_is_dreg())
+    inc_cyc(size == LONG_MASK ? 8 : 4);
+  else
+    inc_cyc(size == LONG_MASK ? 12 : 8);
+  return EXEC_OK;
+}
+
+int NOT() {
+  uint32_t size;
+  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+  int r = eff_addr(size, EA_DATA_ALT, 1);
+  if (r != EXEC_OK) return r;
+  source = dest = EV1 & size;
+  result = ~dest & size;
+  put(EA1, result, size);
+  logic_flags(size);
+  if (ea_is_dreg())
+    inc_cyc(size == LONG_MASK ? 6 : 4);
+  else
+    inc_cyc(size == LONG_MASK ? 12 : 8);
+  return EXEC_OK;
+}
+
+int ANDI() { return logic_immediate(OP_AND); }
+int ORI() { return logic_immediate(OP_OR); }
+int EORI() { return logic_immediate(OP_EOR); }
+
+int ANDI_TO_CCR() { return logic_to_ccr(OP_AND); }
+int ORI_TO_CCR() { return logic_to_ccr(OP_OR); }
+int EORI_TO_CCR() { return logic_to_ccr(OP_EOR); }
+
+int ANDI_TO_SR() { return logic_to_sr(OP_AND); }
+int ORI_TO_SR() { return logic_to_sr(OP_OR); }
+int EORI_TO_SR() { return logic_to_sr(OP_EOR); }
