@@ -180,7 +180,7 @@ int TAS() {
   source = dest = result = EV1 & BYTE_MASK;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, BYTE_MASK, 0);
   put(EA1, dest | 0x80, BYTE_MASK);
-  inc_cyc(ea_is_dreg() ? 4 : 14);
+  inc_cyc(ea_is_dreg() ? 4 : 10);
   return EXEC_OK;
 }
 
