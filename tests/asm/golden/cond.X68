@@ -1,0 +1,30 @@
+* Conditional assembly
+	IFEQ	0
+	NOP
+	ENDC
+	IFNE	0
+	NOP
+	ENDC
+	IFEQ	1
+	IFEQ	0
+	NOP
+	ENDC
+* comment inside
+	ENDC
+	IFC	ABC,abc
+	RTS
+	ENDC
+	IFNC	A,B
+	NOP
+	ENDC
+	IFEQ	UNDEF
+	NOP
+	ENDC
+	IFGT	-1
+	NOP
+	ENDC
+	IFEQ
+	NOP
+	ENDC
+LBL	ENDC
+	RTS

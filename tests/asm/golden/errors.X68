@@ -1,0 +1,10 @@
+* One fault of each class
+	MOVE.L	D0,D1
+	MOVE.X	D0,D1
+	ADD	UNDEF,D0
+	FOO
+	JMP	D0
+	BRA.S	*+2
+	MOVE.W	$8000.W,D0
+	MOVE.L	D0,D1,D2
+	RTS

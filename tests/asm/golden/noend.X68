@@ -1,0 +1,6 @@
+* A program without END
+START	MOVEQ	#1,D0
+LOOP:	ADDQ.L	#1,D0
+	CMP.L	#10,D0
+	BNE	LOOP
+	RTS

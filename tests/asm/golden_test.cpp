@@ -1,0 +1,248 @@
+// Whole assemblies: hand-written listings and S-record files compared byte
+// for byte, and the driver's handling of line ends, output names and files
+// that cannot be made.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ASSEMBLE.h"
+#include "asm_files.h"
+
+namespace {
+
+const std::filesystem::path goldenFolder = std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/asm/golden";
+
+struct Golden {
+    const char* name;
+    AsmOptions options;
+};
+
+AsmOptions withWarnings(bool cre = false) {
+    AsmOptions o;
+    o.war = true;
+    o.cre = cre;
+    return o;
+}
+
+AsmOptions withoutWarnings(bool cre = false) {
+    AsmOptions o;
+    o.war = false;
+    o.cre = cre;
+    return o;
+}
+
+// Every fixture: tests/asm/golden/NAME.X68 with its NAME.L68 and NAME.S68.
+const Golden goldens[] = {
+    {"noend", withWarnings()},
+    {"labels", withoutWarnings(true)},
+    {"dup", withWarnings(true)},
+    {"cond", withWarnings()},
+    {"errors", withWarnings()},
+};
+
+void PrintTo(const Golden& g, std::ostream* os) {
+    *os << g.name;
+}
+
+// Assembles a copy of the fixture (with its line ends turned into CR LF when
+// asked) in a scratch folder.
+Assembly assembleFixture(const Golden& g, bool crlf = false) {
+    std::string text = readWholeFile(goldenFolder / (std::string(g.name) + ".X68"));
+    if (crlf) {
+        std::string converted;
+        for (char c : text) {
+            if (c == '\n')
+                converted += '\r';
+            converted += c;
+        }
+        text = converted;
+    }
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::path source = folder / (std::string(g.name) + ".X68");
+    writeWholeFile(source, text);
+    Assembly a = assemblePath(source, g.options);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return a;
+}
+
+void expectGolden(const Golden& g, const Assembly& a) {
+    std::string base = (goldenFolder / g.name).string();
+    EXPECT_EQ(a.listing, readWholeFile(base + ".L68")) << g.name;
+    EXPECT_EQ(a.srec, readWholeFile(base + ".S68")) << g.name;
+}
+
+class GoldenTest : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(GoldenTest, ListingAndSRecordsMatch) {
+    expectGolden(GetParam(), assembleFixture(GetParam()));
+}
+
+TEST_P(GoldenTest, CrLfSourceAssemblesTheSame) {
+    expectGolden(GetParam(), assembleFixture(GetParam(), true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenTest, ::testing::ValuesIn(goldens));
+
+// One assembly leaves nothing behind that changes the next: every fixture
+// assembled after all the others still matches.
+TEST(GoldenSequence, AssembliesInARowDoNotLeakState) {
+    for (int round = 0; round < 2; round++)
+        for (const Golden& g : goldens)
+            expectGolden(g, assembleFixture(g));
+    for (auto it = std::rbegin(goldens); it != std::rend(goldens); ++it)
+        expectGolden(*it, assembleFixture(*it));
+}
+
+TEST(GoldenMessages, ReportedBySourceLine) {
+    Assembly a = assembleFixture({"errors", withWarnings()});
+    std::vector<std::pair<int, std::string>> expected = {
+        {3, "ERROR: Invalid size code\n"},
+        {4, "ERROR: Undefined symbol\n"},
+        {5, "ERROR: Invalid opcode\n"},
+        {6, "ERROR: Invalid addressing mode\n"},
+        {7, "ERROR: Branch instruction displacement is out of range or invalid\n"},
+        {8, "WARNING: Forcing SHORT addressing disables range checking of extension word\n"},
+        {9, "ERROR: Invalid syntax\n"},
+        {11, "WARNING: END directive missing, starting address not set\n"},
+    };
+    EXPECT_EQ(a.messages, expected);
+    EXPECT_EQ(a.errors, 6);
+    EXPECT_EQ(a.warnings, 2);
+    EXPECT_EQ(a.result, 0);
+}
+
+TEST(GoldenMessages, WarningsCountWhenNotShown) {
+    Assembly a = assembleFixture({"errors", withoutWarnings()});
+    EXPECT_EQ(a.messages.size(), 6u);
+    EXPECT_EQ(a.warnings, 2);
+    EXPECT_EQ(a.listing.find("WARNING"), std::string::npos);
+}
+
+// A physical line of 300 characters is read, numbered and listed as two lines.
+TEST(Driver, LongLineCountsAsTwoLines) {
+    // The second piece starts in column 1: a label alone.
+    std::string longLine = "\tNOP\t;" + std::string(294, 'X');
+    Assembly a = assembleText(longLine + "\n\tFOO\n", withoutWarnings());
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].first, 3);
+    EXPECT_NE(a.listing.find("Line 3 ERROR: Invalid opcode"), std::string::npos);
+}
+
+TEST(Driver, ListingOnlyWhenAskedFor) {
+    AsmOptions o = withoutWarnings();
+    o.list = false;
+    Assembly a = assembleText("\tNOP\n", o);
+    EXPECT_TRUE(a.listing.empty());
+    EXPECT_FALSE(a.srec.empty());
+    o.list = true;
+    o.obj = false;
+    a = assembleText("\tNOP\n", o);
+    EXPECT_FALSE(a.listing.empty());
+    EXPECT_TRUE(a.srec.empty());
+}
+
+TEST(OutputNames, ReplaceTheExtensionOrStayBesideTheSource) {
+    EXPECT_EQ(outputName("/work/prog.X68", ".L68"), "/work/prog.L68");
+    EXPECT_EQ(outputName("prog.x68", ".S68"), "prog.S68");
+    EXPECT_EQ(outputName("/work/prog", ".L68"), "/work/prog.L68");
+    EXPECT_EQ(outputName("/work/a.b/prog", ".L68"), "/work/a.b/prog.L68");
+    EXPECT_EQ(outputName("/work/.X68", ".L68"), "/work/.X68.L68");
+    EXPECT_EQ(outputName("ab", ".S68"), "ab.S68");
+    EXPECT_EQ(outputName("/w/p.s", ".S68"), "/w/p.s.S68");
+}
+
+// A source without a four-character extension gets its outputs beside it,
+// never a name cut into the folder's path.
+TEST(OutputNames, ShortNameWritesInsideItsFolder) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::path inner = folder / "dir";
+    std::filesystem::create_directory(inner);
+    std::filesystem::path source = inner / "p";
+    writeWholeFile(source, "\tNOP\n");
+    Assembly a = assemblePath(source, withoutWarnings());
+    EXPECT_TRUE(std::filesystem::exists(inner / "p.L68"));
+    EXPECT_TRUE(std::filesystem::exists(inner / "p.S68"));
+    size_t entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        (void)e;
+        entries++;
+    }
+    EXPECT_EQ(entries, 1u);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// A source whose own name ends in .L68 is not overwritten by its listing.
+TEST(OutputNames, SourceNamedLikeItsListingSurvives) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::path source = folder / "prog.L68";
+    writeWholeFile(source, "\tNOP\n");
+    assemblePath(source, withoutWarnings());
+    EXPECT_EQ(readWholeFile(source), "\tNOP\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "prog.L68.L68"));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(DriverFailures, MissingSourceIsNotASuccess) {
+    assembleText("\tNOP\n", withoutWarnings());   // a clean assembly before
+    std::filesystem::path folder = scratchFolder();
+    Assembly a = assemblePath(folder / "missing.X68", withoutWarnings());
+    EXPECT_EQ(a.result, 0x400);
+    EXPECT_EQ(a.errors, 1);
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].first, 0);
+    EXPECT_EQ(a.messages[0].second, "ERROR: Unable to open source file\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Vorlanetemp.tmp"));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(DriverFailures, ListingThatCannotBeCreatedIsNotASuccess) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::create_directory(folder / "prog.L68");   // a folder stands in the way
+    writeWholeFile(folder / "prog.X68", "\tNOP\n");
+    Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
+    EXPECT_NE(a.result, 0);
+    EXPECT_EQ(a.errors, 1);
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].second, "ERROR: Unable to create listing file\n");
+    EXPECT_FALSE(a.srec.empty());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(DriverFailures, SRecordFileThatCannotBeCreatedIsNotASuccess) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::create_directory(folder / "prog.S68");
+    writeWholeFile(folder / "prog.X68", "\tNOP\n");
+    Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
+    EXPECT_NE(a.result, 0);
+    EXPECT_EQ(a.errors, 1);
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0].second, "ERROR: Unable to create S-Record file\n");
+    EXPECT_NE(a.listing.find("1 error detected"), std::string::npos);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// A user's own file that happens to bear the temporary file's name is kept.
+TEST(DriverFailures, ExistingFileOfTheTemporaryNameIsKept) {
+    std::filesystem::path folder = scratchFolder();
+    writeWholeFile(folder / "Vorlanetemp.tmp", "mine\n");
+    writeWholeFile(folder / "prog.X68", "\tNOP\n");
+    Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
+    EXPECT_EQ(a.result, 0);
+    EXPECT_EQ(readWholeFile(folder / "Vorlanetemp.tmp"), "mine\n");
+    size_t entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        (void)e;
+        entries++;
+    }
+    EXPECT_EQ(entries, 4u);   // the source, its two outputs and the user's file
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
