@@ -260,7 +260,10 @@ int loadSrec(const char *name) {
     while (outcome == Outcome::MORE && read_line(f, &too_long, &had_end)) {
       n++;
       std::string text = srecLine;
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      // Line ends of either kind, and trailing blanks an editor may leave.
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                               text.back() == '\t'))
+        text.pop_back();
       const std::string as_read = had_end ? text + "\n" : text;
       if (text.size() > SREC_LINE - 1) too_long = true;
       if (text.empty() && !too_long) continue;  // a blank line changes nothing

@@ -74,7 +74,8 @@ TEST_F(SrecTest, CrLfAndAMissingFinalNewlineLoadTheSame) {
   const std::string data = srec('1', "1000", "12345678");
   for (const std::string &file : {data + "\r\n" + srec('9', "1000", "") + "\r\n",
                                   data + "\n" + srec('9', "1000", ""),
-                                  data + "\r\n\r\n" + srec('9', "1000", "") + "\r\n"}) {
+                                  data + "\r\n\r\n" + srec('9', "1000", "") + "\r\n",
+                                  data + "  \t\n" + srec('9', "1000", "") + " \r\n"}) {
     std::fill(mem.begin() + 0x1000, mem.begin() + 0x1004, 0xFF);
     ErrorStream.Clear();
     PC = 0;
@@ -185,4 +186,48 @@ TEST_F(SrecTest, MissingFileIsReportedWithItsWholePath) {
   EXPECT_EQ(loadSrec(name.c_str()), EXEC_FAILURE);
   EXPECT_EQ(err(), "Error: cannot open file " + name);
   EXPECT_EQ(PC, 0x42u);
+}
+
+// Records written by GNU objcopy (-O srec, and --srec-forceS3) for one small
+// program linked at three addresses: an independent writer of the format.
+TEST_F(SrecTest, LoadsWhatAnotherWriterProduces) {
+  const unsigned char image[] = {0x70, 0x0a, 0x41, 0xfa, 0x00, 0x06, 0x34, 0x18, 0x4e, 0x75, 0x12, 0x34,
+                                 0x53, 0x2d, 0x72, 0x65, 0x63, 0x6f, 0x72, 0x64, 0x73, 0x20, 0x66, 0x72,
+                                 0x6f, 0x6d, 0x20, 0x47, 0x4e, 0x55, 0x00, 0x01, 0x02, 0x03, 0xfe, 0xff};
+  const struct {
+    uint32_t at;
+    const char *file;
+    const char *header;
+  } cases[] = {
+      {0x1000,
+       "S0100000705F3078313030302E73726563DC\n"
+       "S1131000700A41FA000634184E751234532D726575\n"
+       "S1131010636F7264732066726F6D20474E550001D2\n"
+       "S10710200203FEFFC6\n"
+       "S9031000EC\n",
+       "S0 = p_0x1000.srec "},
+      {0x12000,
+       "S0110000705F307831323030302E73726563A9\n"
+       "S214012000700A41FA000634184E751234532D726563\n"
+       "S214012010636F7264732066726F6D20474E550001C0\n"
+       "S2080120200203FEFFB4\n"
+       "S804012000DA\n",
+       "S0 = p_0x12000.srec "},
+      {0xFF0000,
+       "S00C0000705F73332E73726563A3\n"
+       "S31500FF0000700A41FA000634184E751234532D726584\n"
+       "S31500FF0010636F7264732066726F6D20474E550001E1\n"
+       "S30900FF00200203FEFFD5\n"
+       "S70500FF0000FB\n",
+       "S0 = p_s3.srec "},
+  };
+  for (const auto &c : cases) {
+    ErrorStream.Clear();
+    PC = 0;
+    EXPECT_EQ(load(c.file), EXEC_OK) << err();
+    EXPECT_EQ(err(), std::string(c.header) + ".S68 file read successful");
+    EXPECT_EQ(PC, c.at);
+    EXPECT_TRUE(std::equal(std::begin(image), std::end(image), mem.begin() + c.at)) << std::hex << c.at;
+    EXPECT_EQ(mem[c.at + sizeof image], 0xFF);
+  }
 }
