@@ -1,0 +1,82 @@
+// Programs assembled by this project's assembler, loaded from their S-record
+// file and run on the core.
+#include <gtest/gtest.h>
+
+#include "../asm/asm_files.h"
+#include "FakeFrame.h"
+#include "SIMOPS2.h"
+#include "STARTSIM.h"
+#include "sim_fixture.h"
+
+namespace {
+
+class AssembledProgram : public SimCoreTest {
+ protected:
+  FakeFrame frame;
+  std::filesystem::path folder = scratchFolder();
+
+  void SetUp() override {
+    SimCoreTest::SetUp();
+    MainApp = &frame;
+  }
+  void TearDown() override {
+    MainApp = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    SimCoreTest::TearDown();
+  }
+
+  // Assembles source into the scratch folder, loads its S-record file into a
+  // memory filled with 0xFF and resets as the workspace does.
+  void load(const std::string &source) {
+    const std::filesystem::path src = folder / "prog.X68";
+    writeWholeFile(src, source);
+    const Assembly a = assemblePath(src);
+    std::string messages;
+    for (const auto &m : a.messages) messages += "Line " + std::to_string(m.first) + ": " + m.second;
+    ASSERT_EQ(a.errors, 0) << messages;
+    std::fill(mem.begin(), mem.end(), 0xFF);
+    ErrorStream.Clear();
+    ASSERT_EQ(loadSrec((folder / "prog.S68").c_str()), EXEC_OK) << err();
+    ASSERT_NE(err().find(".S68 file read successful"), std::string::npos) << err();
+    const uint32_t start = PC;
+    initSim();
+    OutStream.Clear();
+    PC = OLD_PC = start;
+    halt = false;
+    ErrorStream.Clear();
+  }
+
+  // Steps as the run timer does until the run ends or a read is pending.
+  void run(int limit = 100000) {
+    runMode = true;
+    for (int i = 0; i < limit && runMode && !frame.waitingText && !frame.waitingChar; i++) runprog();
+  }
+};
+
+}  // namespace
+
+TEST_F(AssembledProgram, ReachesAKnownRegisterState) {
+  ASSERT_NO_FATAL_FAILURE(load("START   MOVEQ   #10,D0\n"
+       "        MOVEQ   #0,D1\n"
+       "LOOP    ADD.L   D0,D1\n"
+       "        SUBQ.L  #1,D0\n"
+       "        BNE     LOOP\n"
+       "        LEA     DATA,A0\n"
+       "        MOVE.W  #$1234,(A0)\n"
+       "        MOVE.W  (A0)+,D2\n"
+       "        MOVE.L  D1,(A0)\n"
+       "        STOP    #$2700\n"
+       "DATA    NOP\n"));
+  EXPECT_EQ(PC, 0u);
+  run();
+  EXPECT_TRUE(halt);
+  EXPECT_NE(err().find("STOP instruction executed at location"), std::string::npos) << err();
+  EXPECT_EQ(D[0], 0u);
+  EXPECT_EQ(D[1], 55u);
+  EXPECT_EQ(D[2], 0x1234u);
+  EXPECT_EQ(SR, 0x2700);
+  const uint32_t data = A[0] - 2;
+  EXPECT_EQ(mem[data], 0x12);
+  EXPECT_EQ(mem[A[0] + 3], 55);
+}
