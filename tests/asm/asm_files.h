@@ -133,4 +133,45 @@ inline std::string codeField(const std::string& listingLine) {
     return field;
 }
 
+// A 16 MiB memory image loaded from S-record text by a reader of its own:
+// the data records' bytes, which addresses were written, and the start
+// address of the end record.
+struct SRecordImage {
+    std::vector<uint8_t> memory = std::vector<uint8_t>(0x1000000, 0xFF);
+    std::vector<bool> written = std::vector<bool>(0x1000000, false);
+    uint32_t start = 0;
+    bool ended = false;
+    bool valid = true;   // every record well formed and inside the image
+};
+
+inline SRecordImage loadSRecords(const std::string& text) {
+    SRecordImage image;
+    for (const std::string& r : splitLines(text)) {
+        if (r.size() < 4 || r[0] != 'S') {
+            image.valid = false;
+            continue;
+        }
+        int addressDigits = r[1] == '1' || r[1] == '9' ? 4 : r[1] == '2' || r[1] == '8' ? 6 : r[1] == '3' || r[1] == '7' ? 8 : 4;
+        if (r.size() < static_cast<size_t>(6 + addressDigits)) {
+            image.valid = false;
+            continue;
+        }
+        uint32_t address = static_cast<uint32_t>(std::stoul(r.substr(4, addressDigits), nullptr, 16));
+        if (r[1] >= '1' && r[1] <= '3') {
+            for (size_t i = 4 + addressDigits; i + 2 < r.size(); i += 2, address++) {
+                if (address >= image.memory.size()) {
+                    image.valid = false;
+                    break;
+                }
+                image.memory[address] = static_cast<uint8_t>(std::stoul(r.substr(i, 2), nullptr, 16));
+                image.written[address] = true;
+            }
+        } else if (r[1] >= '7' && r[1] <= '9') {
+            image.start = address;
+            image.ended = true;
+        }
+    }
+    return image;
+}
+
 #endif

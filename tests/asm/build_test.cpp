@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"\tADDI.L\t#FWD,D0\nFWD\tNOP\n", 0, "0680 00000006", ""},
         BuildCase{"\tCMPI\t#1,D0\n\tNOP\n", 0, "0C40 0001", ""},
         BuildCase{"\tANDI\t#1,D0\n\tNOP\n", 0, "0240 0001", ""},
+        // AND, OR and CMP with an immediate and a data register take their
+        // first row, the register form with an immediate operand (GNU as
+        // makes ANDI, ORI, CMPI of the same length).
+        BuildCase{"\tAND.W\t#1000,D6\n\tNOP\n", 0, "CC7C 03E8", ""},
+        BuildCase{"\tOR.B\t#100,D6\n\tNOP\n", 0, "8C3C 0064", ""},
+        BuildCase{"\tCMP.L\t#100000,D6\n\tNOP\n", 0, "BCBC 000186A0", ""},
         // Quick and small immediates.
         BuildCase{"\tADDQ\t#8,D0\n\tNOP\n", 0, "5040", ""},
         BuildCase{"\tADDQ\t#0,D0\n\tNOP\n", 0, "5040", E202},
