@@ -11,11 +11,27 @@ int reg_y() { return inst & 7; }
 // Opcode bits 5-3 select a data register.
 bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
-// NEG, NEGX and CLR: data register 4 (byte, word) or 6 (long); memory 8 or 12.
-int single_operand_cycles(uint32_t size) {
-  if (ea_is_dreg()) return size == LONG_MASK ? 6 : 4;
-  return size == LONG_MASK ? 12 : 8;
-}
+// Execution times on top of the effective-address time. Rows in the order of
+// CycleForm; columns: byte or word, long.
+enum CycleForm { UNARY_DN, UNARY_MEM, TEST, EXTEND, COMPARE, COMPARE_A, CMPI_DN, CMPI_MEM, CMPM_POST, FORMS };
+const int kCycles[FORMS][2] = {
+    {4, 6},    // NEG, NEGX, CLR on a data register
+    {8, 12},   // NEG, NEGX, CLR on memory
+    {4, 4},    // TST
+    {4, 4},    // EXT
+    {4, 6},    // CMP <ea>,Dn
+    {6, 6},    // CMPA <ea>,An
+    {8, 14},   // CMPI #,Dn
+    {8, 12},   // CMPI #,<memory>
+    {12, 20},  // CMPM (Ay)+,(Ax)+
+};
+// MULU and MULS: this base, and 2 for each one bit (MULU) or bit change (MULS) of the source.
+constexpr int MUL_BASE = 38;
+
+void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
+
+// NEG, NEGX and CLR by their destination.
+void add_unary_cycles(uint32_t size) { add_cycles(ea_is_dreg() ? UNARY_DN : UNARY_MEM, size); }
 
 // Divide overflow: the register keeps its value; N set, Z and C cleared, V set, X kept.
 void divide_overflow() { SR = static_cast<uint16_t>((SR & ~(SR_Z | SR_C)) | SR_N | SR_V); }
@@ -131,7 +147,7 @@ int MULU() {
   result = source * dest;
   D[reg_x()] = result;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, LONG_MASK, 0);
-  inc_cyc(38 + 2 * __builtin_popcount(source));
+  inc_cyc(MUL_BASE + 2 * __builtin_popcount(source));
   return EXEC_OK;
 }
 
@@ -145,7 +161,7 @@ int MULS() {
                                  static_cast<int32_t>(dest));
   D[reg_x()] = result;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, LONG_MASK, 0);
-  inc_cyc(38 + 2 * muls_pairs(source));
+  inc_cyc(MUL_BASE + 2 * muls_pairs(source));
   return EXEC_OK;
 }
 
@@ -158,7 +174,7 @@ int NEG() {
   result = (0u - dest) & size;
   put(EA1, result, size);
   cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_NEG, CC_C_NEG, source, dest, result, size, 0);
-  inc_cyc(single_operand_cycles(size));
+  add_unary_cycles(size);
   return EXEC_OK;
 }
 
@@ -172,7 +188,7 @@ int NEGX() {
   result = (0u - dest - x) & size;
   put(EA1, result, size);
   cc_update(CC_X_C, CC_N_R, CC_Z_MULTI, CC_V_NEG, CC_C_NEG, source, dest, result, size, 0);
-  inc_cyc(single_operand_cycles(size));
+  add_unary_cycles(size);
   return EXEC_OK;
 }
 
@@ -185,7 +201,7 @@ int CLR() {
   result = 0;
   put(EA1, result, size);
   cc_update(CC_KEEP, CC_N_CLR, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
-  inc_cyc(single_operand_cycles(size));
+  add_unary_cycles(size);
   return EXEC_OK;
 }
 
@@ -196,7 +212,7 @@ int TST() {
   if (r != EXEC_OK) return r;
   dest = EV1 & size;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, dest, dest, dest, size, 0);
-  inc_cyc(4);
+  add_cycles(TEST, size);
   return EXEC_OK;
 }
 
@@ -216,7 +232,7 @@ int EXT() {
   }
   result = reg & size;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
-  inc_cyc(4);
+  add_cycles(EXTEND, size);
   return EXEC_OK;
 }
 
@@ -226,7 +242,7 @@ int CMP() {
   int r = eff_addr(size, 0xFFF, 1);
   if (r != EXEC_OK) return r;
   compare(EV1, D[reg_x()], size);
-  inc_cyc(size == LONG_MASK ? 6 : 4);
+  add_cycles(COMPARE, size);
   return EXEC_OK;
 }
 
@@ -237,7 +253,7 @@ int CMPA() {
   uint32_t src;
   from_2s_comp(EV1 & size, size, &src);
   compare(src, A[a_reg(reg_x())], LONG_MASK);
-  inc_cyc(6);
+  add_cycles(COMPARE_A, size);
   return EXEC_OK;
 }
 
@@ -249,10 +265,7 @@ int CMPI() {
   int r = eff_addr(size, EA_DATA_ALT, 1);
   if (r != EXEC_OK) return r;
   compare(imm, EV1, size);
-  if (ea_is_dreg())
-    inc_cyc(size == LONG_MASK ? 14 : 8);
-  else
-    inc_cyc(size == LONG_MASK ? 12 : 8);
+  add_cycles(ea_is_dreg() ? CMPI_DN : CMPI_MEM, size);
   return EXEC_OK;
 }
 
@@ -273,6 +286,6 @@ int CMPM() {
   ax += (bytes == 1 && reg_x() == 7) ? 2 : bytes;
   if (r != EXEC_OK) return r;
   compare(src, dst, size);
-  inc_cyc(size == LONG_MASK ? 20 : 12);
+  add_cycles(CMPM_POST, size);
   return EXEC_OK;
 }

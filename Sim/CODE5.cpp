@@ -10,6 +10,12 @@
 
 namespace {
 
+// Execution times: ABCD and SBCD Dy,Dx and -(Ay),-(Ax); NBCD on a data register
+// and on memory (before its effective-address time).
+enum { REGISTER_FORM = 0, MEMORY_FORM = 1 };
+const int kAbcdSbcdCycles[2] = {6, 18};
+const int kNbcdCycles[2] = {6, 8};
+
 struct BcdResult {
   uint32_t value;  // the corrected byte
   int carry;       // decimal carry or borrow: C and X
@@ -58,7 +64,7 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
     result = r.value;
     D[rx] = (D[rx] & ~BYTE_MASK) | result;
     bcd_flags(r);
-    inc_cyc(6);
+    inc_cyc(kAbcdSbcdCycles[REGISTER_FORM]);
     return EXEC_OK;
   }
   uint32_t &ay = A[a_reg(ry)];
@@ -73,7 +79,7 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
   result = r.value;
   put(mem_loc(ax), result, BYTE_MASK);
   bcd_flags(r);
-  inc_cyc(18);
+  inc_cyc(kAbcdSbcdCycles[MEMORY_FORM]);
   return EXEC_OK;
 }
 
@@ -91,6 +97,6 @@ int NBCD() {
   result = r.value;
   put(EA1, result, BYTE_MASK);
   bcd_flags(r);
-  inc_cyc(((inst >> 3) & 7) == 0 ? 6 : 8);
+  inc_cyc(kNbcdCycles[((inst >> 3) & 7) == 0 ? REGISTER_FORM : MEMORY_FORM]);
   return EXEC_OK;
 }

@@ -23,6 +23,23 @@ uint32_t combine(LogicOp op, uint32_t a, uint32_t b) {
 
 bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
+// Execution times on top of the effective-address time. Rows in the order of
+// CycleForm; columns: byte or word, long.
+enum CycleForm { TO_DN, TO_DN_FROM_REG, TO_MEM, EOR_DN, NOT_DN, ANDI_DN, ORI_EORI_DN, IMM_MEM, SR_FORM, FORMS };
+const int kCycles[FORMS][2] = {
+    {4, 6},    // AND, OR <ea>,Dn from memory
+    {4, 8},    // AND, OR <ea>,Dn from a data register or an immediate
+    {8, 12},   // AND, OR, EOR Dn,<memory>; NOT <memory>
+    {4, 8},    // EOR Dn,Dn
+    {4, 6},    // NOT Dn
+    {8, 14},   // ANDI #,Dn
+    {8, 16},   // ORI, EORI #,Dn
+    {12, 20},  // ANDI, ORI, EORI #,<memory>
+    {20, 20},  // ANDI, ORI, EORI to CCR and to SR
+};
+
+void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
+
 // N and Z from the result, V and C cleared, X kept.
 void logic_flags(uint32_t size) {
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
@@ -48,16 +65,15 @@ int and_or(LogicOp op) {
     source = dn & size;
     dest = EV1 & size;
     logic_to_ea(op, size);
-    inc_cyc(size == LONG_MASK ? 12 : 8);
+    add_cycles(TO_MEM, size);
   } else {
     source = EV1 & size;
     dest = dn & size;
     result = combine(op, dest, source) & size;
     dn = (dn & ~size) | result;
     logic_flags(size);
-    // A long from a data register or an immediate costs 8, from memory 6.
     const bool reg_or_imm = ((inst >> 4) & 3) == 0 || (inst & 0x3F) == 0x3C;
-    inc_cyc(size != LONG_MASK ? 4 : reg_or_imm ? 8 : 6);
+    add_cycles(reg_or_imm ? TO_DN_FROM_REG : TO_DN, size);
   }
   return EXEC_OK;
 }
@@ -73,13 +89,7 @@ int logic_immediate(LogicOp op) {
   source = imm & size;
   dest = EV1 & size;
   logic_to_ea(op, size);
-  if (ea_is_dreg()) {
-    // ANDI.L to a data register is two cycles quicker than ORI.L and EORI.L.
-    const int long_cycles = op == OP_AND ? 14 : 16;
-    inc_cyc(size == LONG_MASK ? long_cycles : 8);
-  } else {
-    inc_cyc(size == LONG_MASK ? 20 : 12);
-  }
+  add_cycles(!ea_is_dreg() ? IMM_MEM : op == OP_AND ? ANDI_DN : ORI_EORI_DN, size);
   return EXEC_OK;
 }
 
@@ -92,7 +102,7 @@ uint32_t fetch_immediate_word() {
 int logic_to_ccr(LogicOp op) {
   const uint32_t ccr = combine(op, SR & 0xFF, fetch_immediate_word() & 0xFF) & CCR_IMPLEMENTED;
   SR = static_cast<uint16_t>((SR & 0xFF00) | ccr);
-  inc_cyc(20);
+  add_cycles(SR_FORM, BYTE_MASK);
   return EXEC_OK;
 }
 
@@ -100,7 +110,7 @@ int logic_to_ccr(LogicOp op) {
 int logic_to_sr(LogicOp op) {
   if (!(SR & SR_S)) return EXEC_PRIVILEGE;
   SR = static_cast<uint16_t>(combine(op, SR, fetch_immediate_word()) & SR_IMPLEMENTED);
-  inc_cyc(20);
+  add_cycles(SR_FORM, WORD_MASK);
   return EXEC_OK;
 }
 
@@ -118,10 +128,7 @@ int EOR() {
   source = D[(inst >> 9) & 7] & size;
   dest = EV1 & size;
   logic_to_ea(OP_EOR, size);
-  if (ea_is_dreg())
-    inc_cyc(size == LONG_MASK ? 8 : 4);
-  else
-    inc_cyc(size == LONG_MASK ? 12 : 8);
+  add_cycles(ea_is_dreg() ? EOR_DN : TO_MEM, size);
   return EXEC_OK;
 }
 
@@ -134,10 +141,7 @@ int NOT() {
   result = ~dest & size;
   put(EA1, result, size);
   logic_flags(size);
-  if (ea_is_dreg())
-    inc_cyc(size == LONG_MASK ? 6 : 4);
-  else
-    inc_cyc(size == LONG_MASK ? 12 : 8);
+  add_cycles(ea_is_dreg() ? NOT_DN : TO_MEM, size);
   return EXEC_OK;
 }
 

@@ -8,6 +8,15 @@ namespace {
 
 bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
+// Shifts and rotates of a register: this base for byte or word and for long,
+// then 2 per place (none for a count of 0). The memory form's single place
+// costs MEMORY_SHIFT before its effective-address time.
+const int kShiftRegBase[2] = {6, 8};
+constexpr int MEMORY_SHIFT = 8;
+constexpr int SWAP_CYCLES = 4;
+// TAS on a data register, and on memory before its effective-address time.
+const int kTasCycles[2] = {4, 10};
+
 int width_of(uint32_t size) { return size == BYTE_MASK ? 8 : size == WORD_MASK ? 16 : 32; }
 
 // Shifts that stay defined for any count: 32 or more places give 0.
@@ -103,7 +112,7 @@ int SHIFT_ROT() {
     size = WORD_MASK;
     count = 1;
     type = (inst >> 9) & 3;
-    inc_cyc(8);
+    inc_cyc(MEMORY_SHIFT);
   } else {
     if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
     const int rx = (inst >> 9) & 7;
@@ -112,7 +121,7 @@ int SHIFT_ROT() {
     EA1 = reg_loc(dy);
     EV1 = dy & size;
     type = (inst >> 3) & 3;
-    inc_cyc((size == LONG_MASK ? 8 : 6) + 2 * count);
+    inc_cyc(kShiftRegBase[size == LONG_MASK ? 1 : 0] + 2 * count);
   }
   source = dest = EV1 & size;
   const bool left = (inst & 0x0100) != 0;
@@ -132,14 +141,14 @@ int SWAP() {
   reg = (reg << 16) | (reg >> 16);
   result = reg;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, LONG_MASK, 0);
-  inc_cyc(4);
+  inc_cyc(SWAP_CYCLES);
   return EXEC_OK;
 }
 
 // Execution times of the bit operations by bits 7-6 (BTST, BCHG, BCLR, BSET):
 // dynamic form on a data register, and on memory before the effective-address
 // time. The static form costs 4 more for its bit-number word. On a data
-// register BCHG, BCLR and BSET take 2 fewer for bits 0-15.
+// register BCHG, BCLR and BSET take 2 fewer for bits 0-15, as on the processor.
 const int kBitOpRegCycles[4] = {6, 8, 10, 8};
 const int kBitOpMemCycles[4] = {4, 8, 8, 8};
 
@@ -170,6 +179,7 @@ int BIT_OP() {
   int cyc = on_reg ? kBitOpRegCycles[op] : kBitOpMemCycles[op];
   if (on_reg && op != 0 && (number & 31) < 16) cyc -= 2;
   if (!dynamic) cyc += 4;
+  if (dynamic && (inst & 0x3F) == 0x3C) cyc += 2;  // BTST Dn,#imm: the immediate costs 6, not 4
   inc_cyc(cyc);
   return EXEC_OK;
 }
@@ -180,7 +190,7 @@ int TAS() {
   source = dest = result = EV1 & BYTE_MASK;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, BYTE_MASK, 0);
   put(EA1, dest | 0x80, BYTE_MASK);
-  inc_cyc(ea_is_dreg() ? 4 : 10);
+  inc_cyc(kTasCycles[ea_is_dreg() ? 0 : 1]);
   return EXEC_OK;
 }
 
