@@ -3,6 +3,7 @@
 // that cannot be made.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "ASSEMBLE.h"
@@ -243,6 +244,102 @@ TEST(DriverFailures, ExistingFileOfTheTemporaryNameIsKept) {
     EXPECT_EQ(entries, 4u);   // the source, its two outputs and the user's file
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> tokensOf(const char* text, const char* delim, int* made = nullptr) {
+    std::vector<char> copy(text, text + std::strlen(text) + 1);
+    int n = tokenize(copy.data(), delim, token, tokens);
+    if (made != nullptr)
+        *made = n;
+    std::vector<std::string> out;
+    int last = MAXTOKENS - 1;
+    while (last >= 0 && token[last][0] == '\0')
+        last--;
+    for (int i = 0; i <= last; i++)
+        out.emplace_back(token[i]);
+    return out;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(LineEngine, TokenizeFields) {
+    EXPECT_EQ(tokensOf("LABEL\tMOVE.L\t(A0, D1),D2 ; c\n", ", \t\n"),
+              (Words{"LABEL", "MOVE.L", "(A0, D1)", "D2", ";", "c"}));
+    EXPECT_EQ(tokensOf("  NOP\n", ", \t\n"), (Words{"", "NOP"}));
+    EXPECT_EQ(tokensOf("\tDC.B\tA,,B\n", ", \t\n"), (Words{"", "DC.B", "A", "", "B"}));
+    EXPECT_EQ(tokensOf("\tIFC\t''XYZ,B\n", ", \t\n"), (Words{"", "IFC", "", "B"}));
+    EXPECT_EQ(tokensOf("\tIF.B\tD0 <GT> #5 THEN.S\n", ". \t\n"),
+              (Words{"", "IF", ".B", "D0", "<GT>", "#5", "THEN", ".S"}));
+    int made = 0;
+    tokensOf("\n", ", \t\n", &made);
+    EXPECT_EQ(made, 0);
+}
+
+TEST(LineEngine, TokenizeStaysInItsStores) {
+    std::string many;
+    for (int i = 0; i < 400; i++)
+        many += "A,";
+    int made = 0;
+    tokensOf(many.c_str(), ", \t\n", &made);
+    EXPECT_EQ(made, MAXTOKENS);
+    std::string longWord(1000, 'X');
+    std::vector<std::string> t = tokensOf(longWord.c_str(), ", \t\n", &made);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(t[0].size(), static_cast<size_t>(TOKENCHARS - 1));
+}
+
+TEST(LineEngine, StrcapKeepsQuotedText) {
+    char out[64];
+    strcap(out, "move.b #'a''b',d0 ; 'x' y");
+    EXPECT_STREQ(out, "MOVE.B #'a''b',D0 ; 'x' Y");
+}
+
+TEST(LineEngine, SkipSpaceSkipsEveryBlank) {
+    char text[] = " \t\v\f\r\nX";
+    EXPECT_EQ(*skipSpace(text), 'X');
+}
+
+TEST(LineEngine, BitFieldSpecification) {
+    struct Row {
+        const char* text;
+        int32_t field;
+        int code;
+    };
+    const Row rows[] = {
+        {"{D2:D3}", 0x8A3, 0}, {"{4:32}", 0x100, 0}, {"{#31:#1}", 0x7C1, 0}, {"{ 3 : 4}", 0xC4, 0}, {"{3:4 }", 0, E_BITFIELD},
+        {"{32:1}", 0, E_BITFIELD}, {"{0:0}", 0, E_BITFIELD}, {"{0:33}", 0, E_BITFIELD},
+        {"{0,8}", 0, E_BITFIELD}, {"(0:8)", 0, E_BITFIELD}, {"{0:8", 0, E_BITFIELD},
+        {"{FWD:8}", 0, E_INV_FORWARD_REF},
+    };
+    clearSymbols();
+    pass2 = false;
+    for (const Row& r : rows) {
+        std::vector<char> text(r.text, r.text + std::strlen(r.text) + 1);
+        opDescriptor d{};
+        int code = 0;
+        fieldParse(text.data(), &d, &code);
+        EXPECT_EQ(code, r.code) << r.text;
+        if (r.code == 0) {
+            EXPECT_EQ(d.field, r.field) << r.text;
+        }
+    }
+}
+
+TEST(LineEngine, PickMaskBySize) {
+    const flavor row = {Immediate, DnDirect, SZ_BYTE | SZ_WORD, zeroOp, 0x1111, 0x2222, 0x4444};
+    struct Case {
+        int size, mask, code;
+    };
+    for (const Case& c : {Case{SZ_NONE, 0x2222, 0}, Case{SZ_BYTE, 0x1111, 0}, Case{SZ_WORD, 0x2222, 0},
+                          Case{SZ_LONG, 0x2222, E_INV_SIZE_CODE}, Case{SZ_SHORT, 0x2222, E_INV_SIZE_CODE}}) {
+        int code = 0;
+        EXPECT_EQ(pickMask(c.size, &row, &code), c.mask) << c.size;
+        EXPECT_EQ(code, c.code) << c.size;
+    }
 }
 
 }  // namespace
