@@ -1,5 +1,375 @@
-// Macros.
+// Macros: definitions copied into the temporary file in pass 1, and calls
+// that read a body back, substitute the arguments and hand each line to the
+// line engine.
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ASSEMBLE.h"
+#include "DIRECTIV.h"
 #include "PROTO.h"
 
-int macro(int, char*, char*, int*) { return 0; }
-int asmMacro(int, char*, char*, int*) { return 0; }
+namespace {
+
+constexpr int MAX_MACRO_NEST = 256;   // expansions running at once
+constexpr int MAX_ARGUMENTS = 35;     // \1-\9 and \A-\Z
+constexpr int ARGUMENT_CHARS = MACARGLEN - 1;
+constexpr int LINE_CHARS = MAXLINE - 1;
+
+// One running expansion. It lives on the heap, so deep nesting costs the
+// host stack only the line engine's own frames.
+struct Expansion {
+    char args[MAXMACARGS][MACARGLEN] = {};   // [0] size letter, [1-9] \1-\9, [10-35] \A-\Z
+    char callText[MAXLINE] = {};             // an upper-cased continuation line of the call
+    char bodyLine[MAXLINE] = {};             // a body line as stored
+    char capLine[MAXLINE] = {};              // the body line upper-cased
+    char callLine[MAXLINE] = {};             // the call's own text, given back to the engine
+    int narg = 0;                            // NARG
+    int unique = -1;                         // \@ number, taken at its first use
+    long fp = 0;                             // next body line in the temporary file
+    int includeLevel = 0;                    // INCLUDE depth when the body began
+};
+
+Expansion* running = nullptr;   // the innermost expansion reading its body
+bool nestOverflow = false;      // the nesting limit was hit: the running expansions end
+
+bool atLineEnd(char c) {
+    return c == '\0' || c == '\n' || c == '\r';
+}
+
+bool sameWord(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+void copyLine(char* to, const char* from) {
+    size_t n = std::strlen(from);
+    if (n > LINE_CHARS)
+        n = LINE_CHARS;
+    std::memcpy(to, from, n);
+    to[n] = '\0';
+}
+
+// Reads the next line of the current input: the body of the innermost
+// running expansion, unless an INCLUDE file was opened since it began; else
+// the file being read, whose lines count as source lines.
+bool readInput(char* buf) {
+    if (running != nullptr && running->includeLevel == includeLevel()) {
+        if (tmpFile == nullptr || std::fseek(tmpFile, running->fp, SEEK_SET) != 0 ||
+            readSourceLine(buf, MAXLINE, tmpFile) == nullptr)
+            return false;
+        running->fp = std::ftell(tmpFile);
+        return true;
+    }
+    if (inFile == nullptr || readSourceLine(buf, MAXLINE, inFile) == nullptr)
+        return false;
+    lineNum++;
+    return true;
+}
+
+// Counts and sends the code a line has so far, and clears it: the line
+// engine reports only what the rest of the line raises.
+void reportSoFar(int* errorPtr) {
+    int code = *errorPtr;
+    if (code > 0x200)
+        errorCount++;
+    else if (code > 0x100)
+        warningCount++;
+    printError(listFlag ? listFile : nullptr, code, lineNum);
+    *errorPtr = 0;
+}
+
+// The nesting level, listing marker, argument table and body reader of one
+// expansion, restored however the call ends.
+class NestScope {
+public:
+    NestScope() : arguments_(arguments), running_(running) {
+        std::memcpy(ident_, lineIdent, sizeof ident_);
+        macroNestLevel++;
+        std::memset(lineIdent, 'm', static_cast<size_t>(macroNestLevel));
+        lineIdent[macroNestLevel] = '\0';
+    }
+    ~NestScope() {
+        macroNestLevel--;
+        std::memcpy(lineIdent, ident_, sizeof ident_);
+        arguments = arguments_;
+        running = running_;
+        if (macroNestLevel == 0)
+            nestOverflow = false;
+    }
+    NestScope(const NestScope&) = delete;
+    NestScope& operator=(const NestScope&) = delete;
+
+private:
+    char ident_[sizeof lineIdent];
+    char (*arguments_)[MACARGLEN];
+    Expansion* running_;
+};
+
+// Continues an argument list that ended with a comma on the next line, which
+// must begin with "&". Returns the position of the next argument, or null
+// when the call stops.
+char* continueCall(Expansion& x, int* errorPtr) {
+    if (pass2) {
+        reportSoFar(errorPtr);
+        if (listFlag && !skipList)
+            listLine(line, lineIdent);
+    }
+    if (!readInput(line)) {
+        raiseError(errorPtr, E_INVALID_ARG);
+        return nullptr;
+    }
+    if (pass2 && listFlag)
+        listLoc();
+    if (line[0] != '&') {
+        raiseError(errorPtr, E_INVALID_ARG);
+        return nullptr;
+    }
+    strcap(x.callText, line);
+    char* p = x.callText + 1;
+    while (*p == ' ' || *p == '\t')
+        p++;
+    if (atLineEnd(*p)) {
+        raiseError(errorPtr, E_SYNTAX);
+        return nullptr;
+    }
+    return p;
+}
+
+// Reads the call's arguments. Returns false when the call stops.
+bool readArguments(Expansion& x, char* p, int* errorPtr) {
+    x.narg = 0;
+    if (atLineEnd(*p))
+        return true;
+    x.narg = 1;
+    for (;;) {
+        char* arg = x.args[x.narg];
+        int length = 0;
+        bool bracket = false;
+        for (; *p != '\0'; p++) {
+            char c = *p;
+            if (c == '\n' || c == '\r') {
+                if (!bracket)
+                    break;
+                continue;
+            }
+            if (!bracket && (c == ',' || c == ' ' || c == '\t'))
+                break;
+            if (c == '<' && !bracket) {
+                bracket = true;
+                continue;
+            }
+            if (c == '>' && bracket) {
+                bracket = false;
+                continue;
+            }
+            if (!bracket && c == '\'' && p[1] == '\'') {
+                p++;
+                continue;
+            }
+            if (length < ARGUMENT_CHARS)
+                arg[length++] = c;
+        }
+        arg[length] = '\0';
+        if (*p != ',')
+            return true;   // a blank or the end: the rest is comment
+        p++;
+        if (atLineEnd(*p)) {
+            p = continueCall(x, errorPtr);
+            if (p == nullptr)
+                return false;
+        } else {
+            while (*p == ' ' || *p == '\t')
+                p++;
+            if (atLineEnd(*p)) {
+                raiseError(errorPtr, E_SYNTAX);
+                return false;
+            }
+        }
+        if (++x.narg > MAX_ARGUMENTS) {
+            raiseError(errorPtr, E_TOO_MANY_ARGS);
+            return false;
+        }
+    }
+}
+
+// Appends text to the expanded line, cutting it at the line's size.
+struct LineWriter {
+    char* out;
+    int length = 0;
+    bool cut = false;
+    void put(char c) {
+        if (length < LINE_CHARS)
+            out[length++] = c;
+        else
+            cut = true;
+    }
+    void put(const char* s) {
+        for (; *s != '\0'; s++)
+            put(*s);
+    }
+};
+
+bool isNarg(const char* p) {
+    return std::toupper(static_cast<unsigned char>(p[0])) == 'N' &&
+           std::toupper(static_cast<unsigned char>(p[1])) == 'A' &&
+           std::toupper(static_cast<unsigned char>(p[2])) == 'R' &&
+           std::toupper(static_cast<unsigned char>(p[3])) == 'G' && !std::isalnum(static_cast<unsigned char>(p[4]));
+}
+
+// Builds the expanded text of one upper-cased body line into out.
+void substitute(Expansion& x, const char* p, char* out, int* errorPtr) {
+    LineWriter w{out};
+    while (*p == ' ' || *p == '\t')
+        w.put(*p++);
+    if (*p == '*' || skipCond) {
+        w.put(p);
+    } else {
+        while (*p != '\0') {
+            if (*p == '\\') {
+                char n = p[1];
+                if (n == '@') {
+                    if (x.unique < 0)
+                        x.unique = labelNum++;
+                    w.put('_');
+                    w.put(std::to_string(x.unique).c_str());
+                    p += 2;
+                } else if (n >= '0' && n <= '9') {
+                    w.put(x.args[n - '0']);
+                    p += 2;
+                } else if (n >= 'A' && n <= 'Z') {
+                    w.put(x.args[10 + (n - 'A')]);
+                    p += 2;
+                } else if (std::isalpha(static_cast<unsigned char>(n))) {
+                    raiseError(errorPtr, E_INVALID_ARG);
+                    p += 2;
+                } else {
+                    raiseError(errorPtr, E_SYNTAX);
+                    p++;
+                }
+            } else if (isNarg(p)) {
+                w.put(std::to_string(x.narg).c_str());
+                p += 4;
+            } else {
+                w.put(*p++);
+            }
+        }
+    }
+    out[w.length] = '\0';
+    if (w.cut)
+        raiseError(errorPtr, E_INVALID_ARG);   // the expanded line does not fit a source line
+}
+
+}  // namespace
+
+int macro(int size, char* label, char* op, int* errorPtr) {
+    (void)op;
+    if (size != SZ_NONE)
+        raiseError(errorPtr, E_INV_SIZE_CODE);
+    long bodyAt = 0;
+    if (!pass2 && tmpFile != nullptr && std::fseek(tmpFile, 0, SEEK_END) == 0)
+        bodyAt = std::ftell(tmpFile);
+
+    // A macro without a name could never be called; its body is still
+    // taken, so that it is not assembled as ordinary lines.
+    bool named = label[0] != '\0';
+    if (!named) {
+        raiseError(errorPtr, E_LABEL_REQUIRED);
+    } else if (!pass2) {
+        int own = 0;
+        symbolEntry* e = define(label, static_cast<int32_t>(bodyAt), false, true, &own);
+        if (own > 0x2FF || e == nullptr) {
+            raiseError(errorPtr, own == E_EXCEPTION ? E_EXCEPTION : E_MULTIPLE_DEFS);
+            return 0;
+        }
+        e->flags |= SYM_MACRO;
+    } else {
+        int own = 0;
+        symbolEntry* e = lookup(label, 0, &own);
+        if (e == nullptr || !(e->flags & SYM_MACRO) || (e->flags & SYM_PASS2)) {
+            raiseError(errorPtr, e == nullptr ? own : E_MULTIPLE_DEFS);
+            return 0;
+        }
+        e->flags |= SYM_PASS2;
+    }
+    if (pass2 && listFlag)
+        listLine(line, empty);
+
+    char* fields[MAXTOKENS];
+    char fieldText[TOKENCHARS];
+    for (;;) {
+        if (!readInput(line)) {
+            raiseError(errorPtr, E_NO_ENDM);
+            return 0;
+        }
+        if (!pass2 && named && tmpFile != nullptr && std::fseek(tmpFile, 0, SEEK_END) == 0)
+            std::fputs(line, tmpFile);
+        // Comment lines are body text, whatever words they hold.
+        char* first = skipSpace(line);
+        if (*first != '*' && *first != ';') {
+            tokenize(line, " \t\n", fields, fieldText);
+            if (sameWord(fields[1], "MACRO")) {
+                raiseError(errorPtr, E_NO_ENDM);
+                return 0;
+            }
+            if (sameWord(fields[1], "ENDM"))
+                return 0;   // the line engine lists this line for the directive
+        }
+        if (pass2 && listFlag)
+            listLine(line, empty);
+    }
+}
+
+int asmMacro(int size, char* label, char* arg, int* errorPtr) {
+    long bodyAt = macroFP;
+    if (macroNestLevel >= MAX_MACRO_NEST) {
+        raiseError(errorPtr, E_MACRO_NEST);
+        nestOverflow = true;
+        return 0;
+    }
+    try {
+        NestScope scope;
+        std::unique_ptr<Expansion> x(new Expansion());
+        x->args[0][0] = size == SZ_BYTE ? 'B' : size == SZ_LONG ? 'L' : 'W';
+        defineLabel(label, loc, errorPtr);
+        if (!readArguments(*x, arg, errorPtr))
+            return 0;
+        if (pass2 && listFlag && !skipList) {
+            listLoc();
+            listLine(line, lineIdent);
+        }
+        copyLine(x->callLine, line);
+
+        arguments = x->args;
+        x->fp = bodyAt;
+        x->includeLevel = includeLevel();
+        running = x.get();
+        char expanded[MAXLINE];
+        while (tmpFile != nullptr && std::fseek(tmpFile, x->fp, SEEK_SET) == 0 &&
+               readSourceLine(x->bodyLine, MAXLINE, tmpFile) != nullptr) {
+            x->fp = std::ftell(tmpFile);
+            macroFP = static_cast<int32_t>(x->fp);
+            strcap(x->capLine, x->bodyLine);
+            int code = 0;
+            skipList = false;
+            printCond = false;
+            continuation = false;
+            substitute(*x, x->capLine, expanded, &code);
+            copyLine(line, expanded);
+            if (!MEXflag)
+                skipList = true;
+            assemble(line, &code);
+            if (endmFlag || nestOverflow)
+                break;
+        }
+        endmFlag = false;
+        skipList = true;
+        copyLine(line, x->callLine);
+    } catch (...) {
+        exceptionOnLine("asmMacro", errorPtr);
+    }
+    return 0;
+}
