@@ -1861,3 +1861,24 @@ NEAR1715:
 	SLE.B	12(A0,D2.W)
 	SLE.B	1000
 	SLE.B	100000
+* MOVEM: register lists (ranges in either order, across D and A) to memory,
+* the -(An) form with its reversed mask, and memory to registers.
+	MOVEM.W	D0/D2,(A0)
+	MOVEM.L	D0-D7/A0-A6,-(SP)
+	MOVEM.L	(SP)+,D0-D7/A0-A6
+	MOVEM.W	D1,(A3)
+	MOVEM.L	D6-A1,-(A5)
+	MOVEM.W	D5-D2,-(A1)
+	MOVEM.W	D0-D3/A2,-20(A6)
+	MOVEM.L	A0/D7,12(A0,D2.W)
+	MOVEM.W	D3,1000
+	MOVEM.L	D3-D4,100000
+	MOVEM.W	(A3),D1/A2
+	MOVEM.L	(A4)+,D0-D2
+	MOVEM.W	-20(A6),A3-A0
+	MOVEM.L	12(A0,D2.W),D5
+	MOVEM.W	1000,D0
+	MOVEM.L	100000,D1-D7
+	MOVEM.W	HERE(PC),D2
+LM1:
+	MOVEM.L	LM1(PC,D3.L),D0/A0
