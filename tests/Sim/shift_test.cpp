@@ -1,4 +1,7 @@
 // Shifts and rotates, SWAP, the bit operations, TAS and the bit-field row.
+#include <deque>
+#include <string>
+
 #include "isa_table.h"
 
 namespace {
@@ -68,8 +71,7 @@ TEST_F(Shift, EveryCountEverySize) {
   const uint32_t sizes[] = {BYTE_MASK, WORD_MASK, LONG_MASK};
   const uint32_t operands[] = {0x80000001, 0xC3A55A3C, 0x7FFFFFFF, 0x00000000};
   std::vector<Case> cases;
-  std::vector<std::string> names;
-  names.reserve(4 * 2 * 3 * 7 * 4 * 2);
+  std::deque<std::string> names;  // grows without moving the names the rows point to
   for (int t = 0; t < 4; t++)
     for (int dir = 0; dir < 2; dir++)
       for (uint32_t size : sizes) {
@@ -104,8 +106,7 @@ TEST_F(Shift, EveryCountEverySize) {
 // Immediate counts: 1 to 7 as written, 0 in the field means 8.
 TEST_F(Shift, ImmediateCounts) {
   std::vector<Case> cases;
-  std::vector<std::string> names;
-  names.reserve(4 * 2 * 8);
+  std::deque<std::string> names;
   for (int t = 0; t < 4; t++)
     for (int dir = 0; dir < 2; dir++)
       for (int field = 0; field < 8; field++) {
