@@ -32,6 +32,12 @@ AsmOptions withoutWarnings(bool cre = false) {
     return o;
 }
 
+AsmOptions cexOn() {
+    AsmOptions o = withWarnings();
+    o.cex = true;
+    return o;
+}
+
 // Every fixture: tests/asm/golden/NAME.X68 with its NAME.L68 and NAME.S68.
 const Golden goldens[] = {
     {"noend", withWarnings()},
@@ -39,6 +45,13 @@ const Golden goldens[] = {
     {"dup", withWarnings(true)},
     {"cond", withWarnings()},
     {"errors", withWarnings()},
+    {"basic", withWarnings()},
+    {"end_none", withWarnings()},
+    {"end_odd", withWarnings()},
+    {"message_first", withWarnings()},
+    {"dc_long", withWarnings()},
+    {"cex", cexOn()},
+    {"records", withWarnings()},
 };
 
 void PrintTo(const Golden& g, std::ostream* os) {
@@ -340,6 +353,56 @@ TEST(LineEngine, PickMaskBySize) {
         EXPECT_EQ(pickMask(c.size, &row, &code), c.mask) << c.size;
         EXPECT_EQ(code, c.code) << c.size;
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool hasMessage(const Assembly& a, int lineNum, const std::string& text) {
+    for (const auto& m : a.messages)
+        if (m.first == lineNum && m.second == text)
+            return true;
+    return false;
+}
+
+// A macro called before its definition is only expanded in pass 2, so the
+// label after the call moves between the passes.
+TEST(LineEngineMacros, ForwardMacroCallGivesAPhaseError) {
+    Assembly a = assembleText("\tORG\t$1000\n\tMAC\nLATER\tNOP\nMAC\tMACRO\n\tNOP\n\tENDM\n\tEND\t$1000\n", withWarnings());
+    EXPECT_TRUE(hasMessage(a, 2, "WARNING: Forward reference may cause 'Symbol value differs...' error\n"));
+    EXPECT_TRUE(hasMessage(a, 3, "ERROR: Symbol value differs between first and second pass\n"));
+}
+
+// Comment lines of an expansion follow the other expanded lines: listed only
+// with macro expansions listed.
+TEST(LineEngineMacros, ExpansionCommentsListedOnlyWithMex) {
+    const std::string source = "M\tMACRO\n* inside the body\n\tNOP\n\tENDM\n\tM\n\tEND\t0\n";
+    AsmOptions o = withoutWarnings();
+    Assembly quiet = assembleText(source, o);
+    o.mex = true;
+    Assembly loud = assembleText(source, o);
+    // The definition lists the body as written; the expansion lists it
+    // upper-cased, and only with MEX.
+    EXPECT_NE(quiet.listing.find("  * inside the body"), std::string::npos) << quiet.listing;
+    EXPECT_EQ(quiet.listing.find("INSIDE"), std::string::npos) << quiet.listing;
+    EXPECT_NE(loud.listing.find("m * INSIDE THE BODY"), std::string::npos) << loud.listing;
+}
+
+// IFARG tests a macro argument; outside a macro it is no directive.
+TEST(LineEngineMacros, IfargInsideAMacro) {
+    Assembly a = assembleText(
+        "M\tMACRO\n\tIFARG\t1\n\tNOP\n\tENDC\n\tRTS\n\tENDM\n\tM\tX\n\tM\n\tIFARG\t1\n\tEND\t0\n", withoutWarnings());
+    SRecordImage image = loadSRecords(a.srec);
+    EXPECT_EQ(image.memory[0], 0x4E);
+    EXPECT_EQ(image.memory[1], 0x71);
+    EXPECT_EQ(image.memory[2], 0x4E);
+    EXPECT_EQ(image.memory[3], 0x75);
+    EXPECT_EQ(image.memory[4], 0x4E);
+    EXPECT_EQ(image.memory[5], 0x75);
+    EXPECT_FALSE(image.written[6]);
+    EXPECT_TRUE(hasMessage(a, 9, "ERROR: Invalid opcode\n"));
+    EXPECT_EQ(a.errors, 1);
 }
 
 }  // namespace
