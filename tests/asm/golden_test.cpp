@@ -52,6 +52,7 @@ const Golden goldens[] = {
     {"dc_long", withWarnings()},
     {"cex", cexOn()},
     {"records", withWarnings()},
+    {"records_wide", withWarnings()},
 };
 
 void PrintTo(const Golden& g, std::ostream* os) {
