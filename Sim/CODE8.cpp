@@ -53,29 +53,23 @@ int call_push() {
   return EXEC_OK;
 }
 
-}  // namespace
-
-int BRA() {
-  uint32_t disp;
-  bool wide;
-  const int r = branch_disp(&disp, &wide);
-  if (r != EXEC_OK) return r;
-  PC = OLD_PC + 2 + disp;
-  inc_cyc(10);
-  return EXEC_OK;
-}
-
-int BSR() {
+// BRA and BSR: BSR reads its displacement first, so that the return address
+// it pushes lies past the whole instruction.
+int branch_always(bool call) {
   uint32_t disp;
   bool wide;
   int r = branch_disp(&disp, &wide);
-  if (r != EXEC_OK) return r;
-  r = call_push();
+  if (r == EXEC_OK && call) r = call_push();
   if (r != EXEC_OK) return r;
   PC = OLD_PC + 2 + disp;
-  inc_cyc(18);
+  inc_cyc(call ? 18 : 10);
   return EXEC_OK;
 }
+
+}  // namespace
+
+int BRA() { return branch_always(false); }
+int BSR() { return branch_always(true); }
 
 int BCC() {
   uint32_t disp;

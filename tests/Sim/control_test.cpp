@@ -7,8 +7,6 @@ namespace {
 
 using namespace isa;
 
-constexpr uint16_t X = SR_X, N = SR_N, Z = SR_Z, V = SR_V, C = SR_C, S = SR_S;
-
 class Control : public IsaTest {};
 
 TEST_F(Control, Branches) {

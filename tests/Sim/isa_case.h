@@ -17,6 +17,9 @@ constexpr uint32_t CODE = 0x1000;     // where the instruction stands
 constexpr uint32_t NEXT = 0xFFFFFFFF;  // want_pc: just after the code words
 constexpr uint32_t ANY = 0xFFFFFFFE;   // want_pc: not checked
 
+// SR bits, short for the rows.
+constexpr uint16_t X = SR_X, N = SR_N, Z = SR_Z, V = SR_V, C = SR_C, S = SR_S;
+
 // Register numbers of a row: D0-D7, A0-A6, then the two stack pointers.
 enum Reg { D0, D1, D2, D3, D4, D5, D6, D7, A0, A1, A2, A3, A4, A5, A6, USP, SSP };
 
