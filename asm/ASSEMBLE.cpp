@@ -16,6 +16,10 @@ namespace {
 // beside it when a file of that name already exists).
 std::string tempPath;
 
+// A read of the source failed in one of the passes (rewinding clears the
+// stream's own error mark).
+bool sourceReadFailed = false;
+
 bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -242,9 +246,10 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             }
         }
 
+        sourceReadFailed = false;
         processFile();
 
-        bool readFailed = std::ferror(inFile) != 0;
+        bool readFailed = sourceReadFailed || std::ferror(inFile) != 0;
         closeFile(inFile);
         closeFile(tmpFile);
         if (listFailed)
@@ -317,6 +322,8 @@ int processFile() {
                 assemble(line, &code);
                 lineNum++;
             }
+            if (std::ferror(inFile))
+                sourceReadFailed = true;
             if (pass == 0) {
                 pass2 = true;
             } else if (!endFlag) {

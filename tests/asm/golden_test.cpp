@@ -3,6 +3,7 @@
 // that cannot be made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -238,6 +239,40 @@ TEST(DriverFailures, SRecordFileThatCannotBeCreatedIsNotASuccess) {
     ASSERT_EQ(a.messages.size(), 1u);
     EXPECT_EQ(a.messages[0].second, "ERROR: Unable to create S-Record file\n");
     EXPECT_NE(a.listing.find("1 error detected"), std::string::npos);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(DriverFailures, SourceThatCannotBeReadIsNotASuccess) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::create_directory(folder / "dir.X68");   // opens, but gives no text
+    Assembly a = assemblePath(folder / "dir.X68", withoutWarnings());
+    EXPECT_NE(a.result, 0);
+    EXPECT_GE(a.errors, 1);
+    EXPECT_TRUE(std::find(a.messages.begin(), a.messages.end(),
+                          std::make_pair(0, std::string("ERROR: Unable to read source file\n"))) != a.messages.end());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(DriverFailures, TemporaryFileThatCannotBeCreatedIsNotASuccess) {
+    std::filesystem::path folder = scratchFolder();
+    writeWholeFile(folder / "prog.X68", "\tNOP\n");
+    std::string src = (folder / "prog.X68").string();
+    std::string tmp = (folder / "missing" / "Vorlanetemp.tmp").string();
+    std::vector<char> srcText(src.begin(), src.end());
+    srcText.push_back('\0');
+    std::vector<char> tmpText(tmp.begin(), tmp.end());
+    tmpText.push_back('\0');
+    std::vector<std::pair<int, std::string>> messages;
+    setAsmMessageSink([&messages](int n, const std::string& t) { messages.emplace_back(n, t); });
+    setOptions(withoutWarnings());
+    EXPECT_EQ(assembleFile(srcText.data(), tmpText.data(), src), 0x400);
+    setAsmMessageSink(nullptr);
+    EXPECT_EQ(errorCount, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "ERROR: Unable to create temp file\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prog.L68"));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
