@@ -53,3 +53,70 @@ SST_FAMILY_TEST(SstControl, RTS, "RTS")
 SST_FAMILY_TEST(SstControl, NOP, "NOP")
 
 }  // namespace
+
+namespace {
+
+// The harness itself, on vectors made by hand: a NOP that matches, one whose
+// expected state is wrong, and one that the real CPU ended in an exception.
+sst::Vector nop_vector() {
+  sst::Vector v;
+  v.init.pc = 0x1000;
+  v.init.p0 = 0x4E71;
+  v.init.p1 = 0x4E71;
+  v.init.sr = 0x2704;
+  v.init.ssp = 0x3000;
+  v.init.d[3] = 0x12345678;
+  v.fin = v.init;
+  v.fin.pc = 0x1002;
+  v.cycles = 4;
+  return v;
+}
+
+TEST(SstHarness, AMatchingVectorPasses) {
+  sst::Player p;
+  const sst::Outcome o = p.play(nop_vector());
+  EXPECT_EQ(o.verdict, sst::Verdict::PASS) << o.detail;
+  EXPECT_EQ(o.cycles, 4u);
+}
+
+TEST(SstHarness, ADifferingRegisterOrByteFails) {
+  sst::Player p;
+  sst::Vector v = nop_vector();
+  v.fin.d[3] = 0x12345679;
+  v.fin.ram.push_back({0x2000, 0x55});
+  v.init.ram.push_back({0x2000, 0x66});
+  const sst::Outcome o = p.play(v);
+  EXPECT_EQ(o.verdict, sst::Verdict::FAIL);
+  EXPECT_NE(o.detail.find("D3=12345678 (want 12345679)"), std::string::npos) << o.detail;
+  EXPECT_NE(o.detail.find("[002000]=66 (want 55)"), std::string::npos) << o.detail;
+}
+
+TEST(SstHarness, AnAddressAbove24BitsIsReplayedCut) {
+  sst::Player p;
+  sst::Vector v = nop_vector();
+  v.init.p0 = 0x1010;  // MOVE.B (A0),D0
+  v.init.a[0] = 0x01002000;
+  v.init.ram.push_back({0x2000, 0x42});
+  v.fin = v.init;
+  v.fin.d[0] = 0x42;
+  v.fin.sr = 0x2700;
+  v.fin.pc = 0x1002;
+  const sst::Outcome o = p.play(v);
+  EXPECT_EQ(o.verdict, sst::Verdict::PASS) << o.detail;
+  EXPECT_TRUE(o.wrapped);
+}
+
+TEST(SstHarness, ExceptionVectorsAndTraceDoNotApply) {
+  sst::Vector v = nop_vector();
+  EXPECT_TRUE(sst::applicable(v));
+  // Final PC taken from the illegal-instruction vector at 0x10.
+  const uint8_t vec[4] = {0x00, 0x00, 0x40, 0x00};
+  for (uint32_t i = 0; i < 4; i++) v.init.ram.push_back({0x10 + i, vec[i]});
+  v.fin.pc = 0x4000;
+  EXPECT_FALSE(sst::applicable(v));
+  sst::Vector t = nop_vector();
+  t.init.sr |= 0x8000;
+  EXPECT_FALSE(sst::applicable(t));
+}
+
+}  // namespace
