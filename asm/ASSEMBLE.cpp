@@ -64,6 +64,19 @@ void reportFailure(const char* text) {
     printError(nullptr, E_EXCEPTION, 0);
 }
 
+// Creates an output file that its flag asks for; a failure clears the flag
+// for the rest of the assembly and is remembered.
+void openOutput(const std::string& name, int (*init)(char*), bool& flag, bool& failed) {
+    if (!flag)
+        return;
+    std::vector<char> text(name.begin(), name.end());
+    text.push_back('\0');
+    if (init(text.data()) != 0) {
+        flag = false;
+        failed = true;
+    }
+}
+
 void closeFile(FILE*& f) {
     if (f != nullptr)
         std::fclose(f);
@@ -172,6 +185,14 @@ bool isBitFieldRow(const flavor* f) {
 
 }  // namespace
 
+void reportLineCode(int code) {
+    if (code > 0x200)
+        errorCount++;
+    else if (code > 0x100)
+        warningCount++;
+    printError(listFlag ? listFile : nullptr, code, lineNum);
+}
+
 char* readSourceLine(char* buf, int size, FILE* file) {
     if (std::fgets(buf, size, file) == nullptr)
         return nullptr;
@@ -228,23 +249,8 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
         std::string objName = outputName(workName, ".S68");
         if (objName == fileName)
             objName = workName + ".S68";
-        std::vector<char> nameText;
-        if (listFlag) {
-            nameText.assign(listName.begin(), listName.end());
-            nameText.push_back('\0');
-            if (initList(nameText.data()) != 0) {
-                listFlag = false;
-                listFailed = true;
-            }
-        }
-        if (objFlag) {
-            nameText.assign(objName.begin(), objName.end());
-            nameText.push_back('\0');
-            if (initObj(nameText.data()) != 0) {
-                objFlag = false;
-                objFailed = true;
-            }
-        }
+        openOutput(listName, initList, listFlag, listFailed);
+        openOutput(objName, initObj, objFlag, objFailed);
 
         sourceReadFailed = false;
         processFile();
@@ -365,11 +371,7 @@ int assemble(char* text, int* errorPtr) {
 
         if (pass2) {
             int code = *errorPtr;
-            if (code > 0x200)
-                errorCount++;
-            else if (code > 0x100)
-                warningCount++;
-            printError(listFlag ? listFile : nullptr, code, lineNum);
+            reportLineCode(code);
             if (listFlag && !((skipCond || skipList) && !printCond && code <= 0x100)) {
                 if (printCond)
                     listCond(skipCond);

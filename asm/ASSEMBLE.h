@@ -11,6 +11,10 @@
 // Returns buf, or null at the end of the file.
 char* readSourceLine(char* buf, int size, FILE* file);
 
+// Counts a line's final code in pass 2 (errors above 0x200, warnings from
+// 0x101) and sends its message, to the listing too when it is written.
+void reportLineCode(int code);
+
 // The name of an output file beside the source: workName with its last four
 // characters (the ".X68" extension) replaced by ext (".L68", ".S68"). A name
 // whose file part does not end in a dot and three characters gets ext

@@ -215,30 +215,32 @@ TEST(DriverFailures, MissingSourceIsNotASuccess) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-TEST(DriverFailures, ListingThatCannotBeCreatedIsNotASuccess) {
+// A folder standing where an output file must go: the other output is still
+// written, and the assembly counts an error.
+void expectBlockedOutput(const char* blocked, const char* message) {
     std::filesystem::path folder = scratchFolder();
-    std::filesystem::create_directory(folder / "prog.L68");   // a folder stands in the way
+    std::filesystem::create_directory(folder / blocked);
     writeWholeFile(folder / "prog.X68", "\tNOP\n");
     Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
     EXPECT_NE(a.result, 0);
     EXPECT_EQ(a.errors, 1);
     ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0].second, "ERROR: Unable to create listing file\n");
-    EXPECT_FALSE(a.srec.empty());
+    EXPECT_EQ(a.messages[0].second, message);
+    EXPECT_TRUE(a.srec.empty() != a.listing.empty());
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
+TEST(DriverFailures, ListingThatCannotBeCreatedIsNotASuccess) {
+    expectBlockedOutput("prog.L68", "ERROR: Unable to create listing file\n");
+}
+
 TEST(DriverFailures, SRecordFileThatCannotBeCreatedIsNotASuccess) {
+    expectBlockedOutput("prog.S68", "ERROR: Unable to create S-Record file\n");
     std::filesystem::path folder = scratchFolder();
     std::filesystem::create_directory(folder / "prog.S68");
     writeWholeFile(folder / "prog.X68", "\tNOP\n");
-    Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
-    EXPECT_NE(a.result, 0);
-    EXPECT_EQ(a.errors, 1);
-    ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0].second, "ERROR: Unable to create S-Record file\n");
-    EXPECT_NE(a.listing.find("1 error detected"), std::string::npos);
+    EXPECT_NE(assemblePath(folder / "prog.X68", withoutWarnings()).listing.find("1 error detected"), std::string::npos);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
