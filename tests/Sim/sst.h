@@ -8,9 +8,11 @@
 // The core halts on every exception instead of processing it, so only vectors
 // that start with T clear and end without exception processing apply. Where the
 // real CPU drops address bits 31-24 and this core gives a bus error instead,
-// the vector is replayed once more with the address registers cut to 24 bits;
-// if that replay cannot be compared (an address register's upper byte reaches
-// memory) the vector is counted as unverified, never as a pass.
+// the vector is replayed with address registers cut to 24 bits (each alone,
+// then all); the register so cut is compared on 24 bits. When the replay still
+// meets an address above 24 bits (an index or absolute long) the vector is left
+// out; when it runs but differs (the cut register was also an operand, as in
+// CMPA (A4)+,A4) it is counted and printed as unverified, never as a pass.
 //
 // Use: SST_FAMILY_TEST(Suite, Name, "ADD.b") runs every applicable vector of
 // ADD.b.txt, fails on any register, SR, memory or PC difference and prints the
@@ -152,13 +154,22 @@ class Player {
   Player &operator=(const Player &) = delete;
 
   Outcome play(const Vector &v) {
-    Outcome o = play_once(v, false);
-    if (o.verdict == Verdict::FAIL && bus_error_above_24_bits(v)) {
-      o = play_once(v, true);
-      o.wrapped = true;
-      if (o.verdict == Verdict::FAIL)
-        o.verdict = bus_error_above_24_bits(v) ? Verdict::NOT_APPLICABLE : Verdict::UNVERIFIED;
+    Outcome o = play_once(v, 0);
+    if (o.verdict != Verdict::FAIL || !bus_error_above_24_bits(v)) return o;
+    // First each address register alone (the base of the access, leaving an
+    // operand register whole), then all of them.
+    unsigned high = 0;
+    for (int i = 0; i < 7; i++)
+      if (v.init.a[i] >> 24) high |= 1u << i;
+    for (int i = 0; i < 7; i++) {
+      if (!(high & (1u << i))) continue;
+      o = play_once(cut_to_24_bits(v, 1u << i), 1u << i);
+      if (o.verdict == Verdict::PASS) break;
     }
+    if (o.verdict != Verdict::PASS) o = play_once(cut_to_24_bits(v, high), high);
+    o.wrapped = true;
+    if (o.verdict == Verdict::FAIL)
+      o.verdict = bus_error_above_24_bits(v) ? Verdict::NOT_APPLICABLE : Verdict::UNVERIFIED;
     return o;
   }
 
@@ -170,6 +181,32 @@ class Player {
   void poke16(uint32_t a, uint32_t w) {
     poke(a, static_cast<uint8_t>(w >> 8));
     poke(a + 1, static_cast<uint8_t>(w));
+  }
+
+  // The vector as it reads with 24-bit address registers: an address register
+  // stored as a long in memory loses its top byte there too.
+  static Vector cut_to_24_bits(const Vector &v, unsigned regs) {
+    Vector w = v;
+    auto &ram = w.fin.ram;
+    for (size_t i = 0; i < ram.size(); i++) {
+      uint32_t value = 0;
+      size_t at[4];
+      bool whole = true;
+      for (uint32_t k = 0; k < 4 && whole; k++) {
+        whole = false;
+        for (size_t j = 0; j < ram.size(); j++)
+          if (ram[j].first == ram[i].first + k) {
+            at[k] = j;
+            value = (value << 8) | ram[j].second;
+            whole = true;
+            break;
+          }
+      }
+      if (!whole) continue;
+      for (int r = 0; r < 7; r++)
+        if ((regs & (1u << r)) && (v.init.a[r] >> 24) != 0 && value == v.init.a[r]) ram[at[0]].second = 0;
+    }
+    return w;
   }
 
   // The step keeps the previous result across calls: one step of a word that
@@ -206,15 +243,18 @@ class Player {
     return false;
   }
 
-  Outcome play_once(const Vector &v, bool wrap24) {
+  // cut: the address registers (bit n for An) replayed with 24 bits.
+  Outcome play_once(const Vector &v, unsigned cut) {
     settle();
     const State &s = v.init;
     for (const auto &b : s.ram) poke(b.first, b.second);
     poke16(s.pc, s.p0);
     poke16(s.pc + 2, s.p1);
-    const uint32_t amask = wrap24 ? 0xFFFFFF : 0xFFFFFFFF;
+    auto amask = [cut](int r) { return (cut & (1u << r)) ? 0xFFFFFFu : 0xFFFFFFFFu; };
+    // A stack pointer that takes a cut register's value (UNLK) is cut as well.
+    const uint32_t spmask = cut ? 0xFFFFFFu : 0xFFFFFFFFu;
     for (int i = 0; i < 8; i++) D[i] = s.d[i];
-    for (int i = 0; i < 7; i++) A[i] = s.a[i] & amask;
+    for (int i = 0; i < 7; i++) A[i] = s.a[i] & amask(i);
     A[7] = s.usp;
     A[8] = s.ssp;
     SR = static_cast<uint16_t>(s.sr);
@@ -248,10 +288,10 @@ class Player {
     }
     for (int i = 0; i < 7; i++) {
       const char name[3] = {'A', static_cast<char>('0' + i), 0};
-      diff(name, A[i] & amask, f.a[i] & amask);
+      diff(name, A[i] & amask(i), f.a[i] & amask(i));
     }
-    diff("USP", A[7] & amask, f.usp & amask);
-    diff("SSP", A[8] & amask, f.ssp & amask);
+    diff("USP", A[7] & spmask, f.usp & spmask);
+    diff("SSP", A[8] & spmask, f.ssp & spmask);
     diff("SR", SR & SR_IMPLEMENTED, f.sr & SR_IMPLEMENTED);
     // The core's memory, and so its PC, spans 24 bits: a jump to 0xFFFF8000 lands at 0xFF8000.
     diff("PC", PC & 0xFFFFFF, f.pc & 0xFFFFFF);
