@@ -1,0 +1,40 @@
+// Assembles the fixtures of tests/asm/golden_dir in a scratch copy of that
+// folder, so that their INCLUDE and INCBIN files are found beside them.
+#ifndef TESTS_ASM_GOLDEN_DIR_H
+#define TESTS_ASM_GOLDEN_DIR_H
+
+#include <filesystem>
+#include <string>
+
+#include "asm_files.h"
+
+inline std::filesystem::path goldenDirFolder() {
+    return std::filesystem::path(VORLANE_SOURCE_DIR) / "tests/asm/golden_dir";
+}
+
+struct GoldenDirRun {
+    Assembly assembly;
+    bool tempLeft = false;   // a temporary file was still in the folder afterwards
+};
+
+// True when any file of the folder has a name that begins like the
+// assembler's temporary file.
+inline bool hasTempFile(const std::filesystem::path& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind("Vorlanetemp.tmp", 0) == 0)
+            return true;
+    return false;
+}
+
+inline GoldenDirRun assembleGoldenDir(const std::string& name, const AsmOptions& options) {
+    std::filesystem::path folder = scratchFolder() / "src";
+    std::filesystem::copy(goldenDirFolder(), folder, std::filesystem::copy_options::recursive);
+    GoldenDirRun run;
+    run.assembly = assemblePath(folder / (name + ".X68"), options);
+    run.tempLeft = hasTempFile(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.parent_path(), ignored);
+    return run;
+}
+
+#endif

@@ -1,0 +1,20 @@
+* Macros
+	ORG	$1000
+SHOW	MACRO
+	DC.\0	\1,NARG
+L\@	DC.B	'\2'
+	ENDM
+NEST	MACRO
+	DC.W	\1
+	SHOW.B	\2
+	DC.W	\1
+	ENDM
+	SHOW.L	5,<A B>
+	SHOW	7
+	NEST	1,<2,3>
+	SHOW	8,
+&	X,
+&	Y
+	SHOW	''
+	BRA	L_0
+	END	$1000
