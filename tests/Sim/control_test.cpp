@@ -168,3 +168,26 @@ TEST_F(Control, CallAndReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Step-over: a call made while stepping over arms the stop at its return
+// address, and the step stops there on the way back.
+TEST_F(Control, StepOverStopsAtTheReturnAddress) {
+  poke16(0x1000, 0x4EB8);  // JSR $1006.W
+  poke16(0x1002, 0x1006);
+  poke16(0x1006, 0x4E75);  // RTS
+  A[7] = 0x4000;
+  PC = OLD_PC = 0x1000;
+  sstep = 1;
+  trace = 1;
+  runprog();
+  EXPECT_EQ(stepToAddr, 0x1004u);
+  EXPECT_EQ(trace, 0);
+  runprog();
+  EXPECT_EQ(PC, 0x1004u);
+  EXPECT_EQ(trace, 1);
+  EXPECT_EQ(stepToAddr, 0u);
+}
+
+}  // namespace
