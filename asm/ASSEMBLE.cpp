@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "CODEGEN.h"
 #include "PROTO.h"
 
 namespace {
@@ -178,7 +180,8 @@ bool engineKeyword(int* errorPtr) {
     return true;
 }
 
-// Is the operand text after a bit-field row's source a bit-field specification?
+// Rows of the bit-field instructions take a specification in braces after
+// the operand that carries the field.
 bool isBitFieldRow(const flavor* f) {
     return f->exec == bitField;
 }
@@ -431,7 +434,7 @@ int createCode(char* capLine, int* errorPtr) {
 
     // Machine instruction: even address, label, operand forms.
     if (loc & 1) {
-        loc++;
+        advanceLoc(1);
         if (pass2 && listFlag)
             listLoc();
     }
