@@ -8,11 +8,12 @@
 // The core halts on every exception instead of processing it, so only vectors
 // that start with T clear and end without exception processing apply. Where the
 // real CPU drops address bits 31-24 and this core gives a bus error instead,
-// the vector is replayed with address registers cut to 24 bits (each alone,
-// then all); the register so cut is compared on 24 bits. When the replay still
-// meets an address above 24 bits (an index or absolute long) the vector is left
-// out; when it runs but differs (the cut register was also an operand, as in
-// CMPA (A4)+,A4) it is counted and printed as unverified, never as a pass.
+// the vector is replayed with registers cut to 24 bits (each alone, then the
+// address registers with each data register, then all); a register so cut is
+// compared on 24 bits. When the replay still meets an address above 24 bits
+// (an absolute long) the vector is left out; when it runs but differs (a cut
+// register was also an operand, as in CMPA (A4)+,A4) it is counted and printed
+// as unverified, never as a pass.
 //
 // Use: SST_FAMILY_TEST(Suite, Name, "ADD.b") runs every applicable vector of
 // ADD.b.txt, fails on any register, SR, memory or PC difference and prints the
@@ -156,17 +157,23 @@ class Player {
   Outcome play(const Vector &v) {
     Outcome o = play_once(v, 0);
     if (o.verdict != Verdict::FAIL || !bus_error_above_24_bits(v)) return o;
-    // First each address register alone (the base of the access, leaving an
-    // operand register whole), then all of them.
-    unsigned high = 0;
-    for (int i = 0; i < 7; i++)
-      if (v.init.a[i] >> 24) high |= 1u << i;
-    for (int i = 0; i < 7; i++) {
-      if (!(high & (1u << i))) continue;
-      o = play_once(cut_to_24_bits(v, 1u << i), 1u << i);
+    // First each register alone (the base or index of the access, leaving the
+    // operands whole).
+    const unsigned high_a = high_registers(v, 0, 7), high_d = high_registers(v, 8, 8);
+    for (int i = 0; i < 16; i++) {
+      const unsigned one = 1u << i;
+      if (!((high_a | high_d) & one)) continue;
+      o = play_once(cut_to_24_bits(v, one), one);
       if (o.verdict == Verdict::PASS) break;
     }
-    if (o.verdict != Verdict::PASS) o = play_once(cut_to_24_bits(v, high), high);
+    // Then every address register, alone and with each data register (a base
+    // and an index), and last every register.
+    std::vector<unsigned> tries = {high_a};
+    for (int i = 8; i < 16; i++)
+      if (high_d & (1u << i)) tries.push_back(high_a | 1u << i);
+    if (high_d) tries.push_back(high_a | high_d);
+    for (size_t t = 0; t < tries.size() && o.verdict != Verdict::PASS; t++)
+      o = play_once(cut_to_24_bits(v, tries[t]), tries[t]);
     o.wrapped = true;
     if (o.verdict == Verdict::FAIL)
       o.verdict = bus_error_above_24_bits(v) ? Verdict::NOT_APPLICABLE : Verdict::UNVERIFIED;
@@ -183,8 +190,17 @@ class Player {
     poke(a + 1, static_cast<uint8_t>(w));
   }
 
-  // The vector as it reads with 24-bit address registers: an address register
-  // stored as a long in memory loses its top byte there too.
+  // Cut masks: bit n for An (0-6), bit 8 + n for Dn.
+  static uint32_t initial(const Vector &v, int bit) { return bit < 8 ? v.init.a[bit] : v.init.d[bit - 8]; }
+  static unsigned high_registers(const Vector &v, int first, int count) {
+    unsigned m = 0;
+    for (int b = first; b < first + count; b++)
+      if (initial(v, b) >> 24) m |= 1u << b;
+    return m;
+  }
+
+  // The vector as it reads with the registers of regs cut to 24 bits: such a
+  // register stored as a long in memory loses its top byte there too.
   static Vector cut_to_24_bits(const Vector &v, unsigned regs) {
     Vector w = v;
     auto &ram = w.fin.ram;
@@ -203,8 +219,8 @@ class Player {
           }
       }
       if (!whole) continue;
-      for (int r = 0; r < 7; r++)
-        if ((regs & (1u << r)) && (v.init.a[r] >> 24) != 0 && value == v.init.a[r]) ram[at[0]].second = 0;
+      for (int b = 0; b < 16; b++)
+        if ((regs & (1u << b)) && (initial(v, b) >> 24) != 0 && value == initial(v, b)) ram[at[0]].second = 0;
     }
     return w;
   }
@@ -243,7 +259,7 @@ class Player {
     return false;
   }
 
-  // cut: the address registers (bit n for An) replayed with 24 bits.
+  // cut: the registers replayed with 24 bits, as in cut_to_24_bits.
   Outcome play_once(const Vector &v, unsigned cut) {
     settle();
     const State &s = v.init;
@@ -251,9 +267,10 @@ class Player {
     poke16(s.pc, s.p0);
     poke16(s.pc + 2, s.p1);
     auto amask = [cut](int r) { return (cut & (1u << r)) ? 0xFFFFFFu : 0xFFFFFFFFu; };
+    auto dmask = [cut](int r) { return (cut & (1u << (8 + r))) ? 0xFFFFFFu : 0xFFFFFFFFu; };
     // A stack pointer that takes a cut register's value (UNLK) is cut as well.
     const uint32_t spmask = cut ? 0xFFFFFFu : 0xFFFFFFFFu;
-    for (int i = 0; i < 8; i++) D[i] = s.d[i];
+    for (int i = 0; i < 8; i++) D[i] = s.d[i] & dmask(i);
     for (int i = 0; i < 7; i++) A[i] = s.a[i] & amask(i);
     A[7] = s.usp;
     A[8] = s.ssp;
@@ -284,7 +301,7 @@ class Player {
     if (halt && !trace_halt) why << " halted: \"" << errors_ << "\"";
     for (int i = 0; i < 8; i++) {
       const char name[3] = {'D', static_cast<char>('0' + i), 0};
-      diff(name, D[i], f.d[i]);
+      diff(name, D[i] & dmask(i), f.d[i] & dmask(i));
     }
     for (int i = 0; i < 7; i++) {
       const char name[3] = {'A', static_cast<char>('0' + i), 0};
@@ -367,8 +384,8 @@ inline void check_file(const std::string &name) {
   for (const auto &f : r.failures) ADD_FAILURE() << name << " " << f;
   for (const auto &u : r.unverified_list) std::printf("[ unver. ] %s %s\n", name.c_str(), u.c_str());
   for (const auto &c : r.cycle_diffs) std::printf("[ cycles ] %s %s\n", name.c_str(), c.c_str());
-  std::printf("[ sst    ] %s: %d vectors, %d applicable, %d passed (%d with 24-bit address "
-              "registers), %d unverified, %zu failed, %zu cycle differences; %d left out for "
+  std::printf("[ sst    ] %s: %d vectors, %d applicable, %d passed (%d with registers cut to 24 "
+              "bits), %d unverified, %zu failed, %zu cycle differences; %d left out for "
               "addresses above 24 bits\n",
               name.c_str(), r.total, r.applicable, r.passed, r.wrapped, r.unverified,
               r.failures.size(), r.cycle_diffs.size(), r.beyond_24_bits);
