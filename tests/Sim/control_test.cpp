@@ -191,3 +191,52 @@ TEST_F(Control, StepOverStopsAtTheReturnAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subroutine that sums five longs into a 64-bit D2:D1 with ADD and ADDX,
+// with a frame, saved registers and a DBRA loop; assembled with GNU as:
+//   start: lea data(pc),a0 / moveq #4,d0 / moveq #0,d1 / moveq #0,d2 / moveq #0,d3
+//          bsr.s sum / nop
+//   sum:   link a6,#-4 / movem.l d4/a0,-(sp)
+//   loop:  move.l (a0)+,d4 / add.l d4,d1 / addx.l d3,d2 / dbra d0,loop
+//          movem.l (sp)+,d4/a0 / unlk a6 / rts
+//   data:  dc.l $FFFFFFFF,$80000000,$80000000,1,2
+TEST_F(Control, SubroutineSumsAnArray) {
+  const uint16_t words[] = {0x41FA, 0x0028, 0x7004, 0x7200, 0x7400, 0x7600, 0x6102, 0x4E71,
+                            0x4E56, 0xFFFC, 0x48E7, 0x0880, 0x2818, 0xD284, 0xD583, 0x51C8,
+                            0xFFF8, 0x4CDF, 0x0110, 0x4E5E, 0x4E75, 0xFFFF, 0xFFFF, 0x8000,
+                            0x0000, 0x8000, 0x0000, 0x0000, 0x0001, 0x0000, 0x0002};
+  uint32_t at = 0x1000;
+  for (uint16_t w : words) {
+    poke16(at, w);
+    at += 2;
+  }
+  SR = SR_S;
+  A[8] = 0x3000;
+  A[6] = 0x66666666;
+  D[4] = 0x44444444;
+  PC = OLD_PC = 0x1000;
+  // Up to and past the NOP after the call (0x1010 is also the subroutine's address).
+  bool at_nop = false;
+  for (int i = 0; i < 100 && !at_nop; i++) {
+    at_nop = PC == 0x100E;
+    runprog();
+  }
+  ASSERT_TRUE(at_nop);
+  ASSERT_EQ(PC, 0x1010u);
+  EXPECT_EQ(D[1], 2u);  // $FFFFFFFF + 2 * $80000000 + 3 = $2_00000002
+  EXPECT_EQ(D[2], 2u);
+  EXPECT_EQ(D[0], 0xFFFFu);
+  EXPECT_EQ(D[4], 0x44444444u);
+  EXPECT_EQ(A[0], 0x102Au);
+  EXPECT_EQ(A[6], 0x66666666u);
+  EXPECT_EQ(A[8], 0x3000u);
+  // LEA 8, four MOVEQ 16, BSR 18, LINK 16, MOVEM 24, loop 5 * 28 + 4 * 10 + 14,
+  // MOVEM 28, UNLK 12, RTS 16, NOP 4.
+  EXPECT_EQ(cycles, 336u);
+  EXPECT_FALSE(halt);
+  EXPECT_EQ(err(), "");
+}
+
+}  // namespace
