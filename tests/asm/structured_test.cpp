@@ -421,6 +421,48 @@ TEST(StructuredLabels, OddLocationIsRoundedUp) {
     clearSymbols();
 }
 
+// The same after a real odd-length DC.B: the label that ENDI places, and the
+// loop top that a WHILE places, are even branch targets.
+TEST(StructuredLabels, StatementsAfterAnOddDcbStayEven) {
+    Assembly a = assembleText("\tIF <EQ> THEN\n\tDC.B\t1\n\tENDI\n\tDC.B\t2\n\tWHILE <T> DO\n\tNOP\n\tENDW\n",
+                              expanded(true, false));
+    EXPECT_EQ(a.errors, 0);
+    std::vector<std::string> lines = locatedLines(a.listing);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1].substr(0, 19), "00000000  6600 0004");   // BNE to 6, not 5
+    EXPECT_EQ(lines[3].substr(0, 8), "00000006");               // ENDI
+    EXPECT_EQ(lines[4].substr(0, 8), "00000006");               // .0
+    EXPECT_EQ(lines[6].substr(0, 8), "00000008");               // WHILE
+    EXPECT_EQ(lines[7].substr(0, 8), "00000008");               // .10000000
+    EXPECT_EQ(lines[10].substr(0, 14), "0000000A  60FC");       // BRA back to 8
+}
+
+// Inside a macro expansion the statement line is listed with the macro
+// marker even when expansions are not listed; its generated lines carry the
+// macro marker followed by s.
+TEST(StructuredListing, InsideAMacroExpansion) {
+    const std::string source =
+        "TEST\tMACRO\n"
+        "\tIF \\1 <EQ> #1 THEN\n"
+        "\tNOP\n"
+        "\tENDI\n"
+        "\tENDM\n"
+        "\tTEST\tD0\n";
+    Assembly a = assembleText(source, expanded(true, false));
+    EXPECT_EQ(a.errors, 0);
+    std::vector<std::string> texts;
+    for (const std::string& l : locatedLines(a.listing))
+        texts.push_back(l.substr(38));
+    ASSERT_GE(texts.size(), 11u);
+    EXPECT_EQ(texts[6], "m             IF D0 <EQ> #1 THEN");
+    EXPECT_EQ(texts[7], "ms             CMP.W   #1,D0");
+    EXPECT_EQ(texts[8], "ms             BNE     .0");
+    EXPECT_EQ(texts[9], "m             ENDI");
+    EXPECT_EQ(texts[10], "ms .0");
+    EXPECT_EQ(srecBytes(a.srec), (std::vector<unsigned char>{0xB0, 0x7C, 0x00, 0x01, 0x66, 0x00, 0x00, 0x04, 0x4E,
+                                                             0x71}));
+}
+
 // ---------------------------------------------------------------------------
 // A program of every form, run on the core
 // ---------------------------------------------------------------------------
