@@ -4,7 +4,9 @@
 #define TESTS_ASM_GOLDEN_DIR_H
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "asm_files.h"
 
@@ -35,6 +37,16 @@ inline GoldenDirRun assembleGoldenDir(const std::string& name, const AsmOptions&
     std::error_code ignored;
     std::filesystem::remove_all(folder.parent_path(), ignored);
     return run;
+}
+
+// The bytes the S-record file loads from `from` on, up to the first address
+// it leaves unwritten.
+inline std::vector<uint8_t> loadedFrom(const Assembly& a, uint32_t from) {
+    SRecordImage image = loadSRecords(a.srec);
+    std::vector<uint8_t> bytes;
+    for (uint32_t at = from; at < image.memory.size() && image.written[at]; at++)
+        bytes.push_back(image.memory[at]);
+    return bytes;
 }
 
 #endif
