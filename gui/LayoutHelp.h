@@ -1,0 +1,24 @@
+// Small adaptations of the generated layout to the toolkit on this platform.
+#ifndef GUI_LAYOUTHELP_H
+#define GUI_LAYOUTHELP_H
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+// A font by size, family, weight and face. A face that is not installed gives
+// way to its family: fixed-pitch faces to the teletype family.
+wxFont LayoutFont(int pointSize, wxFontFamily family, wxFontWeight weight, const wxString& face);
+
+// Gives a control the size it was designed with, grown where this toolkit needs
+// more to show the control's text; the position stays.
+void KeepGivenOrBest(wxWindow* win, const wxSize& given);
+
+// Reads a picture; a missing or unreadable file gives an empty picture of
+// `fallback` size without any message to the user.
+wxBitmap LoadPicture(const wxString& path, const wxSize& fallback = wxSize(16, 16));
+
+#endif

@@ -1,0 +1,4 @@
+// The simulator-action list.
+#include "Vorlane_rivu2Main.h"
+
+void Vorlane_rivu2Frame::OnListBox3Select(wxCommandEvent&) {}

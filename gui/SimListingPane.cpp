@@ -1,0 +1,11 @@
+// The listing pane and its pop-up menu.
+#include "Vorlane_rivu2Main.h"
+
+void Vorlane_rivu2Frame::OnListBox1DClick(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnSimListMenuMem(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnSimListMenuWatch(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnSimListMenuBoth(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnSimListFileRDown(wxMouseEvent& event)
+{
+    event.Skip();  // the control keeps its own behaviour until this pane handles it
+}
