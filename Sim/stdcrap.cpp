@@ -1,5 +1,7 @@
 #include "stdcrap.h"
 
+#include <cctype>
+
 EXT_SSTREAM OutStream;
 EXT_SSTREAM ErrorStream;
 
@@ -19,3 +21,25 @@ void TextIn(char *str, uint32_t *size, uint32_t *inNum) {
 void CharIn(char *ch) {
   if (MainApp) MainApp->ReadChar(ch);
 }
+
+std::string Convert(uint32_t value, int base, int size, char padChar) {
+  std::ostringstream text;
+  if (base > 15)
+    text << std::hex;
+  else if (base < 10)
+    text << std::oct;
+  text << value;
+  std::string digits = text.str();
+  for (char &c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (size > 0 && digits.size() < static_cast<size_t>(size))
+    digits.insert(0, static_cast<size_t>(size) - digits.size(), padChar);
+  return digits;
+}
+
+std::string ToString(char value) { return std::string(1, value); }
+
+std::string ToString(int value) { return std::to_string(value); }
+
+std::string ToString(unsigned int value) { return std::to_string(value); }
+
+std::string ToString(uint64_t value) { return std::to_string(value); }

@@ -120,4 +120,15 @@ extern uint32_t inputSize;    // typed length of a number read
 void TextIn(char *str, uint32_t *size, uint32_t *inNum);
 void CharIn(char *ch);
 
+// Formatting helpers of the panes.
+// `value` in hexadecimal (base above 15), decimal (10 to 15) or octal (9 and
+// below), upper case, padded in front with padChar to at least `size`
+// characters; a longer text is never cut.
+std::string Convert(uint32_t value, int base, int size, char padChar);
+// A value's default text: the character itself, or the number in decimal.
+std::string ToString(char value);
+std::string ToString(int value);
+std::string ToString(unsigned int value);
+std::string ToString(uint64_t value);
+
 #endif

@@ -3,10 +3,12 @@
 #include <wx/msgdlg.h>
 
 #include "HEADER.h"
+#include "OutWindow.h"
 #include "Vorlane_rivu2Main.h"
 
 void Vorlane_rivu2Frame::InitHelp()
 {
+    MainApp = this;
     EStyles[0] = &CommentStyle;
     EStyles[1] = &DirectiveStyle;
     EStyles[2] = &LabelStyle;
@@ -16,6 +18,9 @@ void Vorlane_rivu2Frame::InitHelp()
     EStyles[6] = &StructuredStyle;
     EStyles[7] = &ErrorStyle;
     EStyles[8] = &StringStyle;
+    OutWindowData = new OUT_WINDOW(Panel4);
+    OutWindowData->CursorBlink.SetOwner(this, ID_PANEL4);
+    // An identifier of its own, never one of the frame's.
     RunTimer.SetOwner(this, wxWindow::NewControlId());
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnRunningTimer, this);
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnBlink, this, ID_PANEL4);

@@ -10,6 +10,7 @@
 
 #include "HEADER.h"
 #include "LayoutHelp.h"
+#include "OutWindow.h"
 
 // Every identifier is drawn from the toolkit's generator during static
 // initialisation, in declaration order; nothing relies on their values.
@@ -1132,6 +1133,8 @@ void Frame::OnClose(wxCloseEvent&)
 {
     // No tick may reach the simulator's handlers once its state is gone.
     RunTimer.Stop();
+    if (MainApp == this)
+        MainApp = nullptr;
     GUIDesSim();
     if (OutWindowData) {
         delete OutWindowData;
@@ -1155,4 +1158,12 @@ Frame::~Vorlane_rivu2Frame()
             delete tool;
     }
     delete SimMenu;
+    // The dialogs were made while the frame was hidden, so the toolkit gave
+    // them no parent to die with.
+    for (wxWindow* dialog : {static_cast<wxWindow*>(OpenDialog), static_cast<wxWindow*>(SaveDialog),
+                             static_cast<wxWindow*>(ColourDialog1),
+                             static_cast<wxWindow*>(MultiChoiceDialog1)}) {
+        if (dialog->GetParent() != this)
+            delete dialog;
+    }
 }

@@ -32,12 +32,14 @@
 #include <wx/toolbar.h>
 
 #include "SynHighlight.h"
+#include "stdcrap.h"
 
 class OUT_WINDOW;
 class wxRichTextCtrl;
 struct FramePeer;
 
-class Vorlane_rivu2Frame : public wxFrame {
+// The frame is also what the simulation core reaches through MainApp.
+class Vorlane_rivu2Frame : public wxFrame, public SIM_FRAME {
 public:
     Vorlane_rivu2Frame(wxWindow* parent, wxWindowID id = -1);
     virtual ~Vorlane_rivu2Frame();
@@ -134,10 +136,36 @@ public:
     void OnPanel4KeyDown(wxKeyEvent& event);
     void OnPanel4Char(wxKeyEvent& event);
     void OnBlink(wxTimerEvent& event);
+    // What the core asks of the output window and the console (SIM_FRAME).
+    void ReadText(char* str, uint32_t* size, uint32_t* inNum) override;
+    void ReadChar(char* ch) override;
+    void RefreshOutput() override;
+    void CLR_OUTPUT() override;
+    void getrc(int16_t* rc) override;
+    void gotorc(int8_t col, int8_t row) override;
+    bool isDoubleBuffer() override;
+    void setLineColor(uint32_t colour) override;
+    void setFillColor(uint32_t colour) override;
+    void drawPixel(int x, int y) override;
+    uint32_t getPixel(int x, int y) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void lineTo(int x, int y) override;
+    void moveTo(int x, int y) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void floodFill(int x, int y) override;
+    void unfilledRectangle(int x1, int y1, int x2, int y2) override;
+    void unfilledEllipse(int x1, int y1, int x2, int y2) override;
+    void setDrawingMode(unsigned mode) override;
+    void setPenWidth(unsigned char width) override;
+    void drawText(const char* text, int x, int y) override;
     // HardwarePane.cpp
     void OnBitmapButton1Click(wxCommandEvent& event);
     void OnPanel10Paint(wxPaintEvent& event);
     void OnPanel11Paint(wxPaintEvent& event);
+    // What the core asks of the hardware pane (SIM_FRAME).
+    std::string HardwareAddressText(int box) override;
+    void ShowHardwarePage() override;
     // SimListingPane.cpp
     void OnListBox1DClick(wxCommandEvent& event);
     void OnSimListFileRDown(wxMouseEvent& event);
