@@ -28,7 +28,7 @@ wxFont LayoutFont(int pointSize, wxFontFamily family, wxFontWeight weight, const
 void KeepGivenOrBest(wxWindow* win, const wxSize& given)
 {
     wxSize need = win->GetBestSize();
-    if (wxTextCtrl* text = wxDynamicCast(win, wxTextCtrl)) {
+    if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(win)) {
         // A single-line box needs room for its text, not the toolkit's default width.
         if (!text->IsMultiLine())
             need = text->GetSizeFromText(text->GetValue().empty() ? wxString("0") : text->GetValue());

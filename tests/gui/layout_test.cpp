@@ -218,7 +218,7 @@ const ControlRow controls[] = {
 
 wxString Text(wxWindow* w)
 {
-    if (wxTextCtrl* box = wxDynamicCast(w, wxTextCtrl))
+    if (wxTextCtrl* box = dynamic_cast<wxTextCtrl*>(w))
         return box->GetValue();
     return w->GetLabel();
 }
@@ -402,7 +402,7 @@ TEST_F(LayoutTest, ColourButtonsFormTheFourByFourPalette)
         {frame->ButtonColorBlue, wxColour(0, 0, 255)},      {frame->ButtonColorLtPurple, wxColour(255, 0, 255)},
         {frame->ButtonColorLtTeal, wxColour(0, 255, 255)},  {frame->ButtonColorLtGray, wxColour(192, 192, 192)},
     };
-    wxGridSizer* grid = wxDynamicCast(frame->Panel18->GetSizer(), wxGridSizer);
+    wxGridSizer* grid = dynamic_cast<wxGridSizer*>(frame->Panel18->GetSizer());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetRows(), 4);
     EXPECT_EQ(grid->GetCols(), 4);
@@ -422,7 +422,7 @@ TEST_F(LayoutTest, ColourButtonsFormTheFourByFourPalette)
 
 TEST_F(LayoutTest, RegisterGridReadsRowByRow)
 {
-    wxFlexGridSizer* grid = wxDynamicCast(frame->Panel8->GetSizer(), wxFlexGridSizer);
+    wxFlexGridSizer* grid = dynamic_cast<wxFlexGridSizer*>(frame->Panel8->GetSizer());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetCols(), 8);
     const char* order[] = {"D0", "D4", "A0", "A4", "D1", "D5", "A1", "A5",
