@@ -198,22 +198,30 @@ uint32_t popAny() {
     return number;
 }
 
-void stcIf(Statement& s) {
-    if (!findTerminator(s, "THEN"))
-        raiseError(s.errorPtr, W_THEN_EXPECTED);
-    const uint32_t first = stcLabelI;
+// The conditions of IF and WHILE, branching to the label `counter` holds
+// when they fail. After OR the first branch, taken when its condition holds,
+// goes to that label placed after the second condition, and the counter
+// moves on to the label the second condition leaves by.
+void joinedConditions(Statement& s, uint32_t& counter) {
+    const uint32_t first = counter;
     condition(s, 2, first);
     int second = 0;
     Join join = findJoin(s, &second);
     if (join == JOIN_OR) {
-        stcLabelI++;
-        condition(s, second, stcLabelI);
+        counter++;
+        condition(s, second, counter);
         generateLabel(first);
     } else if (join == JOIN_AND) {
         condition(s, second, first);
     }
     if (join != JOIN_NONE)
         refuseThirdCondition(s, second);
+}
+
+void stcIf(Statement& s) {
+    if (!findTerminator(s, "THEN"))
+        raiseError(s.errorPtr, W_THEN_EXPECTED);
+    joinedConditions(s, stcLabelI);
     stcStack.push_back(stcLabelI);
     stcLabelI++;
 }
@@ -243,21 +251,8 @@ void stcWhile(Statement& s) {
     stcLabelW++;
     if (!findTerminator(s, "DO"))
         raiseError(s.errorPtr, W_DO_EXPECTED);
-    if (!same(s.w[s.n], "<T>")) {
-        const uint32_t exit = stcLabelW;
-        condition(s, 2, exit);
-        int second = 0;
-        Join join = findJoin(s, &second);
-        if (join == JOIN_OR) {
-            stcLabelW++;
-            condition(s, second, stcLabelW);
-            generateLabel(exit);
-        } else if (join == JOIN_AND) {
-            condition(s, second, exit);
-        }
-        if (join != JOIN_NONE)
-            refuseThirdCondition(s, second);
-    }
+    if (!same(s.w[s.n], "<T>"))
+        joinedConditions(s, stcLabelW);
     stcStack.push_back(stcLabelW);
     stcLabelW++;
 }
