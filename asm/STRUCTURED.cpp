@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "CODEGEN.h"
 #include "PROTO.h"
 
 namespace {
@@ -410,7 +411,7 @@ int asmStructure(int, char* label, char*, int* errorPtr) {
         // Every statement may be a branch target or branch into its own
         // labels: an odd location (after DC.B) is rounded up first.
         if (loc & 1)
-            loc++;
+            advanceLoc(1);
         if (label[0] != '\0')
             define(label, loc, pass2, true, errorPtr);
 

@@ -221,6 +221,17 @@ TEST(StructuredClosers, ErrorsOfEveryCloser) {
     }
 }
 
+// Entries left open by one assembly are gone in the next, and its labels
+// start again from the first of each kind.
+TEST(StructuredClosers, NothingCarriesOverToTheNextAssembly) {
+    assembleText("\tIF <EQ> THEN\n\tREPEAT\n\tDBLOOP D1 = #1\n", expanded(false, false));
+    EXPECT_EQ(messagesOf("\tUNLESS\n\tUNTIL <EQ> DO\n\tENDI\n"),
+              (std::vector<std::pair<int, std::string>>{{1, noDbloop}, {2, noRepeat}, {3, noIf}}));
+    Assembly a = assembleText("\tIF <EQ> THEN\n\tNOP\n\tENDI\n\tREPEAT\n\tUNTIL <EQ> DO\n", expanded(true, false));
+    EXPECT_EQ(generatedLines(a.listing),
+              (std::vector<std::string>{g("BNE", ".0"), lbl(".0"), lbl(".30000000"), g("BNE", ".30000000")}));
+}
+
 // ENDW right after an IF inside a WHILE: the IF's label and the WHILE's exit
 // label are taken, and the two lines generated with them.
 TEST(StructuredClosers, WrongKindExpandsWithThePoppedEntries) {
