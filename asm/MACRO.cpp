@@ -365,8 +365,12 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
             if (endmFlag || nestOverflow)
                 break;
         }
+        // The call line is already listed; what its last body line left in
+        // the line state must not change how the engine treats it.
         endmFlag = false;
         skipList = true;
+        printCond = false;
+        continuation = false;
         copyLine(line, x->callLine);
     } catch (...) {
         exceptionOnLine("asmMacro", errorPtr);

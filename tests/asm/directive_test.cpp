@@ -31,6 +31,7 @@ const DirGolden dirGoldens[] = {
     {"org", options(true)},        {"data", options(true)},       {"opt", options(false)},
     {"include", options(true)},    {"incbin", options(true)},     {"macro", options(true, true)},
     {"macro_err", options(true)},  {"macro_rec", options(false)}, {"movem", options(true)},
+    {"direrr", options(true)},
 };
 
 void PrintTo(const DirGolden& g, std::ostream* os) {
