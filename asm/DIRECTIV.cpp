@@ -185,6 +185,24 @@ std::string incbinName(const char* op) {
     return name;
 }
 
+// What INCLUDE and INCBIN do before they open their file: a size suffix or
+// an empty operand ends the directive, else the label is defined and, in
+// pass 2, the line is listed now. Returns false when nothing more is done.
+bool startFileDirective(int size, const char* label, const char* op, int* errorPtr) {
+    if (size != SZ_NONE) {
+        raiseError(errorPtr, E_INV_SIZE_CODE);
+        return false;
+    }
+    if (*op == '\0') {
+        raiseError(errorPtr, E_FILE_ERROR);
+        return false;
+    }
+    defineLabel(label, loc, errorPtr);
+    if (pass2 && listFlag)
+        listLine(line, empty);
+    return true;
+}
+
 // Reads an included file while it is the current input; restores the
 // including file's input, line text and line number on every way out.
 class IncludeScope {
@@ -569,19 +587,10 @@ int opt(int size, char* label, char* op, int* errorPtr) {
 }
 
 int include(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE) {
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-        return 0;
-    }
-    if (*op == '\0') {
-        raiseError(errorPtr, E_FILE_ERROR);
-        return 0;
-    }
     try {
-        defineLabel(label, loc, errorPtr);
+        if (!startFileDirective(size, label, op, errorPtr))
+            return 0;
         std::string path = resolveName(includeName(op));
-        if (pass2 && listFlag)
-            listLine(line, empty);
         FILE* f = nullptr;
         if (includeDepth < MAX_INCLUDE_DEPTH && regularFileSize(path) >= 0)
             f = std::fopen(path.c_str(), "r");
@@ -613,19 +622,10 @@ int include(int size, char* label, char* op, int* errorPtr) {
 }
 
 int incbin(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE) {
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-        return 0;
-    }
-    if (*op == '\0') {
-        raiseError(errorPtr, E_FILE_ERROR);
-        return 0;
-    }
     try {
-        defineLabel(label, loc, errorPtr);
+        if (!startFileDirective(size, label, op, errorPtr))
+            return 0;
         std::string path = resolveName(incbinName(op));
-        if (pass2 && listFlag)
-            listLine(line, empty);
         int64_t length = regularFileSize(path);
         std::unique_ptr<FILE, int (*)(FILE*)> file(length >= 0 ? std::fopen(path.c_str(), "rb") : nullptr,
                                                    std::fclose);

@@ -133,64 +133,54 @@ TEST(DirectiveBounds, RefusedNotWrapped) {
 }
 
 TEST(DirectiveBounds, IncbinThatWouldPassTheAddressSpace) {
-    std::filesystem::path folder = scratchFolder();
-    writeWholeFile(folder / "three.bin", "abc");
-    writeWholeFile(folder / "prog.X68", "\tORG\t$FFFFFD\n\tINCBIN\tthree.bin\n\tORG\t$FFFFFC\n\tINCBIN\tthree.bin\n");
+    ScratchSources files;
+    files.write("three.bin", "abc");
+    files.write("prog.X68", "\tORG\t$FFFFFD\n\tINCBIN\tthree.bin\n\tORG\t$FFFFFC\n\tINCBIN\tthree.bin\n");
     AsmOptions o;
     o.war = false;
-    Assembly a = assemblePath(folder / "prog.X68", o);
+    Assembly a = files.assemble("prog.X68", o);
     ASSERT_EQ(a.messages.size(), 1u);
     EXPECT_EQ(a.messages[0], std::make_pair(2, std::string("ERROR: Invalid block length\n")));
     EXPECT_EQ(loadedFrom(a, 0xFFFFFC), (std::vector<uint8_t>{'a', 'b', 'c'}));
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // Devices, pipes and folders are no source or binary files: refused at
 // once, without waiting for an end that never comes.
 TEST(DirectiveFiles, OnlyRegularFilesAreRead) {
-    std::filesystem::path folder = scratchFolder();
-    std::filesystem::path fifo = folder / "pipe";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::string source = "\tINCBIN\t/dev/zero\n\tINCLUDE\t/dev/zero\n\tINCLUDE\tpipe\n\tINCBIN\tpipe\n"
-                         "\tINCLUDE\t.\n\tEND\t0\n";
-    writeWholeFile(folder / "prog.X68", source);
-    Assembly a = assemblePath(folder / "prog.X68");
+    ScratchSources files;
+    ASSERT_EQ(mkfifo((files.folder / "pipe").c_str(), 0600), 0);
+    files.write("prog.X68", "\tINCBIN\t/dev/zero\n\tINCLUDE\t/dev/zero\n\tINCLUDE\tpipe\n\tINCBIN\tpipe\n"
+                            "\tINCLUDE\t.\n\tEND\t0\n");
+    Assembly a = files.assemble("prog.X68");
     EXPECT_EQ(a.errors, 5);
     for (const auto& m : a.messages)
         EXPECT_EQ(m.second, "ERROR: Unable to access specified file\n");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // A file that includes itself stops at the nesting limit with one error.
 TEST(DirectiveFiles, SelfIncludeStops) {
-    std::filesystem::path folder = scratchFolder();
-    writeWholeFile(folder / "self.X68", "\tINCLUDE\tself.X68\n\tDC.B\t1\n");
+    ScratchSources files;
+    files.write("self.X68", "\tINCLUDE\tself.X68\n\tDC.B\t1\n");
     AsmOptions o;
     o.war = false;
-    Assembly a = assemblePath(folder / "self.X68", o);
+    Assembly a = files.assemble("self.X68", o);
     EXPECT_EQ(a.errors, 1);
     std::vector<uint8_t> bytes = loadedFrom(a, 0);
     EXPECT_GT(bytes.size(), 1u);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 1), static_cast<long>(bytes.size()));
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // END in an included file ends the pass; the rest of the including source
 // is not assembled.
 TEST(DirectiveFiles, EndInAnIncludedFileEndsThePass) {
-    std::filesystem::path folder = scratchFolder();
-    writeWholeFile(folder / "last.x68", "\tDC.B\t1\n\tEND\t$40\n\tDC.B\t2\n");
-    writeWholeFile(folder / "prog.X68", "\tINCLUDE\tlast.x68\n\tDC.B\t3\n\tFOO\n");
-    Assembly a = assemblePath(folder / "prog.X68");
+    ScratchSources files;
+    files.write("last.x68", "\tDC.B\t1\n\tEND\t$40\n\tDC.B\t2\n");
+    files.write("prog.X68", "\tINCLUDE\tlast.x68\n\tDC.B\t3\n\tFOO\n");
+    Assembly a = files.assemble("prog.X68");
     EXPECT_EQ(a.errors, 0);
     EXPECT_EQ(a.warnings, 0);
     EXPECT_EQ(loadedFrom(a, 0), std::vector<uint8_t>{1});
     EXPECT_NE(a.srec.find("S804000040BB"), std::string::npos) << a.srec;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -39,6 +39,25 @@ inline GoldenDirRun assembleGoldenDir(const std::string& name, const AsmOptions&
     return run;
 }
 
+// A scratch folder for sources and the files they name, removed with it.
+struct ScratchSources {
+    std::filesystem::path folder = scratchFolder();
+    ScratchSources() = default;
+    ScratchSources(const ScratchSources&) = delete;
+    ScratchSources& operator=(const ScratchSources&) = delete;
+    ~ScratchSources() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ScratchSources& write(const std::string& name, const std::string& text) {
+        writeWholeFile(folder / name, text);
+        return *this;
+    }
+    Assembly assemble(const std::string& name, const AsmOptions& options = {}) const {
+        return assemblePath(folder / name, options);
+    }
+};
+
 // The bytes the S-record file loads from `from` on, up to the first address
 // it leaves unwritten.
 inline std::vector<uint8_t> loadedFrom(const Assembly& a, uint32_t from) {

@@ -86,20 +86,18 @@ TEST(MacroCall, ContinuationMissingAtTheEndOfTheSource) {
 // A user's own file that bears the temporary file's name is left as it was,
 // and the assembler's own temporary file is gone afterwards.
 TEST(MacroTempFile, UsersFileOfThatNameSurvives) {
-    std::filesystem::path folder = scratchFolder();
-    writeWholeFile(folder / "Vorlanetemp.tmp", "my notes\n");
-    writeWholeFile(folder / "prog.X68", "M\tMACRO\n\tDC.B\t\\1\n\tENDM\n\tORG\t$1000\n\tM\t5\n\tEND\t$1000\n");
-    Assembly a = assemblePath(folder / "prog.X68");
+    ScratchSources files;
+    files.write("Vorlanetemp.tmp", "my notes\n");
+    files.write("prog.X68", "M\tMACRO\n\tDC.B\t\\1\n\tENDM\n\tORG\t$1000\n\tM\t5\n\tEND\t$1000\n");
+    Assembly a = files.assemble("prog.X68");
     EXPECT_EQ(a.errors, 0);
     EXPECT_EQ(loadedFrom(a, 0x1000), std::vector<uint8_t>{5});
-    EXPECT_EQ(readWholeFile(folder / "Vorlanetemp.tmp"), "my notes\n");
+    EXPECT_EQ(readWholeFile(files.folder / "Vorlanetemp.tmp"), "my notes\n");
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
+    for (const auto& e : std::filesystem::directory_iterator(files.folder))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Vorlanetemp.tmp", "prog.L68", "prog.S68", "prog.X68"}));
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 // The bodies are read back in pass 2 from what pass 1 wrote: a second
