@@ -101,6 +101,18 @@ bool evenAddress(int32_t* value, int* errorPtr) {
     return true;
 }
 
+// Directives that take no size suffix and need an operand: a suffix is
+// refused and they carry on; without an operand they do nothing more.
+bool operandGiven(int size, const char* op, int* errorPtr) {
+    if (size != SZ_NONE)
+        raiseError(errorPtr, E_INV_SIZE_CODE);
+    if (*op == '\0') {
+        raiseError(errorPtr, E_SYNTAX);
+        return false;
+    }
+    return true;
+}
+
 // Leaves OFFSET mode, restoring the location counter saved when it began.
 void endOffset() {
     if (offsetMode) {
@@ -264,12 +276,8 @@ bool blockFits(int64_t bytes) {
 }
 
 int org(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE)
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-    if (*op == '\0') {
-        raiseError(errorPtr, E_SYNTAX);
+    if (!operandGiven(size, op, errorPtr))
         return 0;
-    }
     endOffset();
     int32_t value = 0;
     char* r = knownValue(op, &value, errorPtr);
@@ -323,12 +331,8 @@ int section(int size, char* label, char* op, int* errorPtr) {
 }
 
 int offset(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE)
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-    if (*op == '\0') {
-        raiseError(errorPtr, E_SYNTAX);
+    if (!operandGiven(size, op, errorPtr))
         return 0;
-    }
     if (label[0] != '\0')
         raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
     int32_t value = 0;
@@ -364,12 +368,8 @@ int funct_end(int size, char* label, char* op, int* errorPtr) {
 }
 
 int equ(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE)
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-    if (*op == '\0') {
-        raiseError(errorPtr, E_SYNTAX);
+    if (!operandGiven(size, op, errorPtr))
         return 0;
-    }
     int32_t value = 0;
     char* r = knownValue(op, &value, errorPtr);
     if (r == nullptr || !trailingOk(r, errorPtr))
@@ -387,12 +387,8 @@ int equ(int size, char* label, char* op, int* errorPtr) {
 }
 
 int set(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE)
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-    if (*op == '\0') {
-        raiseError(errorPtr, E_SYNTAX);
+    if (!operandGiven(size, op, errorPtr))
         return 0;
-    }
     int code = 0;
     int32_t value = 0;
     bool known = false;
@@ -535,12 +531,8 @@ int ds(int size, char* label, char* op, int* errorPtr) {
 }
 
 int opt(int size, char* label, char* op, int* errorPtr) {
-    if (size != SZ_NONE)
-        raiseError(errorPtr, E_INV_SIZE_CODE);
-    if (*op == '\0') {
-        raiseError(errorPtr, E_SYNTAX);
+    if (!operandGiven(size, op, errorPtr))
         return 0;
-    }
     if (label[0] != '\0')
         raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
 
