@@ -227,20 +227,25 @@ Outcome load_line(int n, const Record &rec, const std::string &as_read) {
 }
 
 // Reads one line into srecLine; false at the end of the file. *too_long is set
-// when the line did not fit, and the rest of it is skipped.
-bool read_line(FILE *f, bool *too_long, bool *had_end) {
-  *too_long = false;
-  if (!std::fgets(srecLine, sizeof srecLine, f)) return false;
-  size_t len = std::strlen(srecLine);
-  *had_end = len > 0 && srecLine[len - 1] == '\n';
-  if (!*had_end && len == sizeof srecLine - 1) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+// when the line did not fit, and the rest of it is skipped; *has_nul when the
+// line holds a NUL byte, which would hide whatever follows it.
+bool read_line(FILE *f, bool *too_long, bool *had_end, bool *has_nul) {
+  *too_long = *had_end = *has_nul = false;
+  size_t len = 0;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) {
+    if (c == 0) *has_nul = true;
+    if (len < sizeof srecLine - 1)
+      srecLine[len++] = static_cast<char>(c);
+    else
+      *too_long = true;
+    if (c == '\n') {
+      *had_end = true;
+      break;
     }
-    *too_long = true;
-    *had_end = c == '\n';
   }
-  return true;
+  srecLine[len] = 0;
+  return len > 0 || *too_long;
 }
 
 }  // namespace
@@ -255,9 +260,9 @@ int loadSrec(const char *name) {
   try {
     if (!memory) throw std::exception();
     int n = 0;
-    bool too_long = false, had_end = false;
+    bool too_long = false, had_end = false, has_nul = false;
     Outcome outcome = Outcome::MORE;
-    while (outcome == Outcome::MORE && read_line(f, &too_long, &had_end)) {
+    while (outcome == Outcome::MORE && read_line(f, &too_long, &had_end, &has_nul)) {
       n++;
       std::string text = srecLine;
       // Line ends of either kind, and trailing blanks an editor may leave.
@@ -266,9 +271,9 @@ int loadSrec(const char *name) {
         text.pop_back();
       const std::string as_read = had_end ? text + "\n" : text;
       if (text.size() > SREC_LINE - 1) too_long = true;
-      if (text.empty() && !too_long) continue;  // a blank line changes nothing
+      if (text.empty() && !too_long && !has_nul) continue;  // a blank line changes nothing
       Record rec;
-      if (too_long || !parse_record(text.c_str(), &rec)) {
+      if (too_long || has_nul || !parse_record(text.c_str(), &rec)) {
         invalid_data(n, as_read);
         outcome = Outcome::INVALID;
         break;

@@ -1,0 +1,369 @@
+// Hostile input for the core: every opcode word with random extension words
+// and awkward registers, long runs through random memory, and damaged
+// S-record files. The memory block sits between inaccessible guard regions,
+// so any access outside it faults in every build; the sanitizer build also
+// reports undefined behaviour. The checks are invariants, never outcomes.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FakeFrame.h"
+#include "RUN.h"
+#include "SIMOPS2.h"
+#include "STARTSIM.h"
+#include "UTILS.h"
+#include "main.h"
+#include "stdcrap.h"
+#include "temp_dir.h"
+
+namespace {
+
+// 16 MiB of read-write memory with no-access regions of the same size on both
+// sides: a stray index near the block faults at once instead of corrupting
+// something else.
+class GuardedMemory {
+ public:
+  GuardedMemory() {
+    void *p = mmap(nullptr, 3 * size_t{MEMSIZE}, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    base_ = static_cast<unsigned char *>(p);
+    if (mprotect(base_ + MEMSIZE, MEMSIZE, PROT_READ | PROT_WRITE) != 0) {
+      munmap(base_, 3 * size_t{MEMSIZE});
+      base_ = nullptr;
+    }
+  }
+  ~GuardedMemory() {
+    if (base_) munmap(base_, 3 * size_t{MEMSIZE});
+  }
+  GuardedMemory(const GuardedMemory &) = delete;
+  GuardedMemory &operator=(const GuardedMemory &) = delete;
+  unsigned char *block() const { return base_ ? base_ + MEMSIZE : nullptr; }
+
+ private:
+  unsigned char *base_ = nullptr;
+};
+
+// Addresses and values that sit on the edges of the memory and of the number range.
+const uint32_t kAwkward[] = {
+    0x00000000, 0x00000001, 0x00000002, 0x00000003, 0x00007FFF, 0x00008000, 0x0000FFFF,
+    0x00FFFFF8, 0x00FFFFFA, 0x00FFFFFB, 0x00FFFFFC, 0x00FFFFFD, 0x00FFFFFE, 0x00FFFFFF,
+    0x01000000, 0x01000001, 0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFF8000, 0xFFFFFFFE,
+    0xFFFFFFFF, 0x00FF0000, 0x00001000,
+};
+
+class CoreRobust : public ::testing::Test {
+ protected:
+  GuardedMemory guarded;
+  std::mt19937_64 rng{0x5EED0001};
+  FakeFrame frame;
+  TempDir dir;
+  std::string oldCwd;
+
+  void SetUp() override {
+    ASSERT_NE(guarded.block(), nullptr);
+    memory = guarded.block();
+    // The file services may create or delete files named by random memory:
+    // keep them in a private folder.
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    oldCwd = cwd;
+    ASSERT_EQ(chdir(dir.file("").c_str()), 0);
+    initSim();
+    halt = false;
+    ErrorStream.Clear();
+    OutStream.Clear();
+  }
+
+  void TearDown() override {
+    releaseFiles();
+    MainApp = nullptr;
+    memory = nullptr;
+    ASSERT_EQ(chdir(oldCwd.c_str()), 0);
+  }
+
+  uint32_t u32() { return static_cast<uint32_t>(rng()); }
+  uint32_t below(uint32_t n) { return static_cast<uint32_t>(rng() % n); }
+
+  // Half the time an edge value, otherwise any 32-bit number.
+  uint32_t awkward() {
+    if (rng() & 1) return kAwkward[below(sizeof kAwkward / sizeof kAwkward[0])];
+    return u32();
+  }
+
+  void fillRandom(uint32_t from, uint32_t to) {
+    for (uint32_t a = from; a < to; a++) memory[a] = static_cast<unsigned char>(rng());
+  }
+
+  void randomRegisters() {
+    for (uint32_t &d : D) d = awkward();
+    for (uint32_t &a : A) a = awkward();
+    // Stack pointers: odd ones, ones at the very top or outside the memory.
+    const uint32_t stacks[] = {0x00FFFFFF, 0x00FFFFFE, 0x01000000, 0x00000001, 0x00000000,
+                               0x80000000, 0xFFFFFFFF, 0x00FF0001, u32()};
+    A[7] = stacks[below(9)];
+    A[8] = stacks[below(9)];
+    SR = static_cast<uint16_t>(u32() & 0x271F);  // T off: trace halts are tested apart
+    if (below(16) == 0) SR |= SR_T;
+  }
+
+  // One step and the invariants every step must keep.
+  void stepAndCheck(uint32_t word) {
+    ErrorStream.Clear();
+    runprog();
+    const std::string msg = ErrorStream.str();
+    ASSERT_EQ(OLD_PC, PC) << std::hex << "word " << word;
+    if (halt) {
+      ASSERT_FALSE(msg.empty()) << std::hex << "silent halt on word " << word;
+    }
+    ASSERT_EQ(msg.find("An exception occurred"), std::string::npos)
+        << std::hex << "word " << word << ": " << msg;
+  }
+};
+
+// Every opcode word, each with random extension words after it, from a few
+// program counters (the middle of memory, just below its end, an odd one)
+// and with registers pointing at the edges of memory.
+TEST_F(CoreRobust, EveryOpcodeWordStepsWithinMemory) {
+  fillRandom(0, MEMSIZE);
+  const uint32_t pcs[] = {0x00010000, 0x00FFFFF8, 0x00FFFFFE, 0x00012345};
+  for (uint32_t word = 0; word < 0x10000; word++) {
+    for (int trial = 0; trial < 3; trial++) {
+      const uint32_t pc = trial < 2 ? pcs[trial] : pcs[2 + below(2)];
+      randomRegisters();
+      if ((word & 0xFFF0) == 0x4E40) D[0] = u32();  // any TRAP #15 task
+      trace = static_cast<int>(below(2));
+      runToAddr = 0;
+      if (pc + 1 < MEMSIZE) {
+        memory[pc] = static_cast<unsigned char>(word >> 8);
+        memory[pc + 1] = static_cast<unsigned char>(word);
+      }
+      for (uint32_t a = pc + 2; a < pc + 14 && a < MEMSIZE; a++)
+        memory[a] = static_cast<unsigned char>(rng());
+      PC = OLD_PC = pc;
+      MainApp = (trial == 1) ? &frame : nullptr;
+      stepAndCheck(word);
+      if (HasFatalFailure()) return;
+      OutStream.Clear();
+      frame.calls.clear();
+    }
+  }
+}
+
+// A step at a PC outside the memory or odd faults on the fetch, and the next
+// step halts with the repeated-fault message.
+TEST_F(CoreRobust, FetchOutsideMemoryHaltsOnTheSecondStep) {
+  for (uint32_t pc : {0x01000000u, 0xFFFFFFFEu, 0x80000000u, 0x00FFFFFFu, 0x00000001u}) {
+    PC = OLD_PC = pc;
+    stepAndCheck(pc);
+    stepAndCheck(pc);
+    EXPECT_TRUE(halt) << std::hex << pc;
+    EXPECT_NE(ErrorStream.str().find("Address or Bus error during exception processing"),
+              std::string::npos);
+    EXPECT_EQ(PC, pc);
+    // Clear the remembered fault for the next address.
+    PC = OLD_PC = 0x1000;
+    memory[0x1000] = 0x4E;
+    memory[0x1001] = 0x71;
+    runprog();
+    runprog();
+  }
+}
+
+// Long runs through random memory: a halted run starts again somewhere else,
+// so that the whole count is spent executing whatever the bytes decode to.
+TEST_F(CoreRobust, LongRandomRunKeepsSteppingWithinMemory) {
+  fillRandom(0, MEMSIZE);
+  MainApp = &frame;
+  randomRegisters();
+  PC = OLD_PC = below(MEMSIZE) & ~1u;
+  int halts = 0;
+  for (int step = 0; step < 300000; step++) {
+    const uint32_t at = PC;
+    stepAndCheck(at);
+    if (HasFatalFailure()) return;
+    if (halt || (step % 5000) == 4999) {
+      halts += halt;
+      randomRegisters();
+      SR &= static_cast<uint16_t>(~SR_T);
+      PC = OLD_PC = below(MEMSIZE) & ~1u;
+    }
+    trace = 0;
+    if ((step & 1023) == 0) {
+      OutStream.Clear();
+      frame.calls.clear();
+    }
+  }
+  EXPECT_GT(halts, 0);
+}
+
+// ---------------------------------------------------------------- S-record loader
+
+// A well-formed record of the given kind ('0'-'3', '5', '7'-'9').
+std::string record(char kind, uint32_t address, const std::vector<unsigned char> &data) {
+  const int addrBytes = (kind == '2' || kind == '8') ? 3 : (kind == '3' || kind == '7') ? 4 : 2;
+  std::vector<unsigned char> bytes;
+  bytes.push_back(static_cast<unsigned char>(addrBytes + data.size() + 1));
+  for (int i = addrBytes - 1; i >= 0; i--) bytes.push_back(static_cast<unsigned char>(address >> (8 * i)));
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  unsigned sum = 0;
+  for (unsigned char b : bytes) sum += b;
+  bytes.push_back(static_cast<unsigned char>(~sum));
+  std::string s = "S";
+  s += kind;
+  char hex[3];
+  for (unsigned char b : bytes) {
+    std::snprintf(hex, sizeof hex, "%02X", b);
+    s += hex;
+  }
+  return s;
+}
+
+class LoaderRobust : public CoreRobust {
+ protected:
+  // A valid file: header, some data records of one address width, end record.
+  std::vector<std::string> validFile(char dataKind) {
+    const char endKind = static_cast<char>('0' + (10 - (dataKind - '0')));  // 1-9, 2-8, 3-7
+    const uint32_t top = dataKind == '1' ? 0xFF00 : 0xFFFF00;
+    std::vector<std::string> lines;
+    lines.push_back(record('0', 0, {'r', 'o', 'b', 'u', 's', 't'}));
+    const int n = 1 + static_cast<int>(below(6));
+    for (int i = 0; i < n; i++) {
+      std::vector<unsigned char> data(1 + below(32));
+      for (unsigned char &b : data) b = static_cast<unsigned char>(rng());
+      lines.push_back(record(dataKind, below(top), data));
+    }
+    lines.push_back(record(endKind, below(top) & ~1u, {}));
+    return lines;
+  }
+
+  static std::string join(const std::vector<std::string> &lines, const char *end = "\n") {
+    std::string s;
+    for (const std::string &l : lines) s += l + end;
+    return s;
+  }
+
+  int load(const std::string &content) {
+    ErrorStream.Clear();
+    const std::string path = dir.write("prog.S68", content);
+    return loadSrec(path.c_str());
+  }
+
+  // Changes one line so that no reader may take it as a good record: a hex
+  // digit replaced by another value, a character dropped or added, the line
+  // cut short, a count or checksum off by some amount, a foreign byte.
+  std::string corrupt(std::string line) {
+    const size_t hexLen = line.size() - 2;
+    switch (below(7)) {
+      case 0: {  // another value for one digit
+        const size_t i = 2 + below(static_cast<uint32_t>(hexLen));
+        const char *digits = "0123456789ABCDEF";
+        const int old = std::stoi(std::string(1, line[i]), nullptr, 16);
+        line[i] = digits[(old + 1 + below(15)) % 16];
+        break;
+      }
+      case 1:  // one character dropped
+        line.erase(2 + below(static_cast<uint32_t>(hexLen)), 1);
+        break;
+      case 2:  // one hex digit added
+        line.insert(2 + below(static_cast<uint32_t>(hexLen + 1)), 1, "0123456789ABCDEF"[below(16)]);
+        break;
+      case 3:  // cut short by an even number of digits
+        line.resize(line.size() - 2 * (1 + below(static_cast<uint32_t>(hexLen / 2))));
+        break;
+      case 4: {  // count byte off
+        char hex[3];
+        const int count = std::stoi(line.substr(2, 2), nullptr, 16);
+        std::snprintf(hex, sizeof hex, "%02X", (count + 1 + below(255)) & 0xFF);
+        line.replace(2, 2, hex);
+        break;
+      }
+      case 5: {  // a byte that is no hex digit, NUL, high-bit or control
+        const char junk[] = {'\0', '\x80', '\xFF', 'G', 'z', ' ', '\t', '\x1B', ':'};
+        line[2 + below(static_cast<uint32_t>(hexLen))] = junk[below(sizeof junk)];
+        break;
+      }
+      default: {  // checksum off
+        char hex[3];
+        const int sum = std::stoi(line.substr(line.size() - 2), nullptr, 16);
+        std::snprintf(hex, sizeof hex, "%02X", (sum + 1 + below(255)) & 0xFF);
+        line.replace(line.size() - 2, 2, hex);
+        break;
+      }
+    }
+    return line;
+  }
+};
+
+// The generator itself makes files the loader accepts, with either line end
+// and without a final line end.
+TEST_F(LoaderRobust, GeneratedFilesLoad) {
+  for (char kind : {'1', '2', '3'}) {
+    for (int i = 0; i < 20; i++) {
+      const std::vector<std::string> lines = validFile(kind);
+      std::string text = join(lines, i % 2 ? "\r\n" : "\n");
+      if (i % 3 == 0) text.resize(text.size() - (i % 2 ? 2 : 1));
+      EXPECT_EQ(load(text), 0) << text << ErrorStream.str();
+    }
+  }
+}
+
+// One damaged record anywhere before the end record fails the load.
+TEST_F(LoaderRobust, OneDamagedRecordFailsTheLoad) {
+  for (int i = 0; i < 3000; i++) {
+    const char kind = "123"[i % 3];
+    std::vector<std::string> lines = validFile(kind);
+    const size_t which = below(static_cast<uint32_t>(lines.size()));
+    lines[which] = corrupt(lines[which]);
+    const std::string text = join(lines);
+    EXPECT_NE(load(text), 0) << "line " << which << ":\n" << text << ErrorStream.str();
+    if (HasFailure()) return;
+  }
+}
+
+// Whole files of junk, long lines and out-of-range addresses.
+TEST_F(LoaderRobust, HostileFilesFailTheLoad) {
+  const std::string end = record('9', 0x1000, {}) + "\n";
+  std::vector<std::string> cases = {
+      "",
+      "\n\n\n",
+      std::string(100000, 'S'),
+      "S1" + std::string(100000, '0') + "\n" + end,
+      "S1" + std::string(78, 'F') + "\n" + end,
+      std::string("S9030000FC\0junk\n", 16),
+      std::string("S9030000FC\0\n", 12),
+      std::string("S1\0", 3) + end,
+      std::string("\0\n", 2) + end,
+      record('3', 0xFFFFFFF0, {1, 2, 3, 4}) + "\n" + end,
+      record('3', 0x01000000, {1}) + "\n" + end,
+      record('3', 0x00FFFFFE, {1, 2, 3, 4}) + "\n" + end,
+      record('2', 0xFFFFFF, {1, 2}) + "\n" + end,
+      record('4', 0x1000, {1, 2}) + "\n" + end,
+      record('6', 0x1000, {}) + "\n",
+      "s9030000FC\n",
+      "S9030000fc junk\n",
+      "S903\n",
+      "S9\n",
+      "S\n",
+      "S0030000FC\n",  // header only
+  };
+  for (int i = 0; i < 200; i++) {  // random bytes
+    std::string junk(below(400), '\0');
+    for (char &c : junk) c = static_cast<char>(rng());
+    cases.push_back(junk);
+  }
+  for (const std::string &text : cases) {
+    EXPECT_NE(load(text), 0) << text.substr(0, 200) << "\n" << ErrorStream.str();
+  }
+  // A good image before the damage keeps loading nothing outside memory.
+  EXPECT_EQ(load(record('2', 0xFFFFFE, {0xAB, 0xCD}) + "\n" + end), 0);
+  EXPECT_EQ(memory[0xFFFFFF], 0xCD);
+}
+
+}  // namespace
