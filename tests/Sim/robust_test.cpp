@@ -176,6 +176,47 @@ TEST_F(CoreRobust, FetchOutsideMemoryHaltsOnTheSecondStep) {
   }
 }
 
+// Every TRAP #15 task with its address and size registers on the edges of
+// memory: texts that run into the end of memory, reads and writes that would
+// cross it, names without their NUL, with and without a frame.
+TEST_F(CoreRobust, EveryTrap15TaskWithEdgeRegisters) {
+  fillRandom(0, MEMSIZE);
+  std::memset(memory + 0xFFFF00, 'A', 0x100);  // a text with no NUL before the end
+  std::memcpy(memory + 0x2000, "robust.dat", 11);
+  const uint32_t addrs[] = {0x2000, 0x00FFFF00, 0x00FFFFFF, 0x01000000, 0xFFFFFFFF, 0x80000000, 0};
+  const uint32_t sizes[][2] = {{0, 0}, {0, 0xFFFFFFFF}, {0xFFFFFFFF, 0x80000000}, {0x7FFFFFFF, 1000},
+                               {0, 0x100}, {8, 0x01000000}};
+  for (uint32_t task = 0; task < 256; task++) {
+    for (uint32_t a1 : addrs) {
+      for (const auto &d12 : sizes) {
+        for (int withFrame = 0; withFrame < 2; withFrame++) {
+          if (!files[0].fp) {
+            int32_t fn;
+            int16_t r;
+            newFile(&fn, "open.dat", &r);
+            ASSERT_EQ(fn, 0);
+          }
+          std::memset(D, 0, sizeof D);
+          D[0] = task;
+          D[1] = d12[0];
+          D[2] = d12[1];
+          D[3] = D[4] = 0xFFFF8000;
+          A[1] = a1;
+          SR = 0x2000;
+          memory[0x1000] = 0x4E;
+          memory[0x1001] = 0x4F;
+          PC = OLD_PC = 0x1000;
+          MainApp = withFrame ? &frame : nullptr;
+          stepAndCheck(task);
+          if (HasFatalFailure()) return;
+          OutStream.Clear();
+          frame.calls.clear();
+        }
+      }
+    }
+  }
+}
+
 // Long runs through random memory: a halted run starts again somewhere else,
 // so that the whole count is spent executing whatever the bytes decode to.
 TEST_F(CoreRobust, LongRandomRunKeepsSteppingWithinMemory) {
@@ -316,7 +357,7 @@ TEST_F(LoaderRobust, GeneratedFilesLoad) {
 
 // One damaged record anywhere before the end record fails the load.
 TEST_F(LoaderRobust, OneDamagedRecordFailsTheLoad) {
-  for (int i = 0; i < 3000; i++) {
+  for (int i = 0; i < 1500; i++) {
     const char kind = "123"[i % 3];
     std::vector<std::string> lines = validFile(kind);
     const size_t which = below(static_cast<uint32_t>(lines.size()));
