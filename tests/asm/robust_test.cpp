@@ -167,7 +167,7 @@ class AsmRobust : public ::testing::Test {
   std::string validProgram() const {
     std::string s = kPrelude;
     for (const std::string &l : kValidLines) s += l + "\n";
-    return s + "\tEND\tSTART\n";
+    return s + kStructured + "\tEND\tSTART\n";
   }
 
   // A random operand: every addressing mode, special registers, lists, labels
@@ -274,7 +274,7 @@ TEST_F(AsmRobust, OversizedNumbersWarn) {
   }
 }
 
-TEST_F(AsmRobust, DISABLED_StructuredStatementsAssembleWithoutErrors) {
+TEST_F(AsmRobust, StructuredStatementsAssembleWithoutErrors) {
   std::string text = kPrelude;
   text += kStructured;
   const Assembly a = run(text + "\tEND\tSTART\n");
@@ -282,7 +282,7 @@ TEST_F(AsmRobust, DISABLED_StructuredStatementsAssembleWithoutErrors) {
   for (const auto &m : a.messages) ADD_FAILURE() << "line " << m.first << ": " << m.second;
 }
 
-TEST_F(AsmRobust, DISABLED_StrayStructuredStatementsAreErrors) {
+TEST_F(AsmRobust, StrayStructuredStatementsAreErrors) {
   expectErrorsOnTheirLines(*this, kStrayStructured);
 }
 
@@ -358,8 +358,7 @@ TEST_F(AsmRobust, RandomOperandsOnEveryMnemonic) {
 
 // Damaged copies of the valid program.
 TEST_F(AsmRobust, MutatedSourcesAssembleAndList) {
-  std::string valid = validProgram();
-  valid.insert(valid.rfind("\tEND"), kStructured);
+  const std::string valid = validProgram();
   for (int i = 0; i < 300; i++) {
     const Assembly a = run(mutate(valid));
     EXPECT_FALSE(a.listing.empty());
