@@ -234,9 +234,6 @@ public:
     IncludeScope(const IncludeScope&) = delete;
     IncludeScope& operator=(const IncludeScope&) = delete;
 
-    // Its messages carry the INCLUDE line's number, whatever the lines do.
-    void keepLineNumber() const { lineNum = lineNum_; }
-
 private:
     FILE* file_;
     FILE* previous_;
@@ -600,7 +597,6 @@ int include(int size, char* label, char* op, int* errorPtr) {
                 continuation = false;
                 printCond = false;
                 assemble(line, &code);
-                scope.keepLineNumber();
             }
         }
         listOwnLine("-------------------- end include --------------------\n");

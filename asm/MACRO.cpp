@@ -55,7 +55,8 @@ void copyLine(char* to, const char* from) {
 
 // Reads the next line of the current input: the body of the innermost
 // running expansion, unless an INCLUDE file was opened since it began; else
-// the file being read, whose lines count as source lines.
+// the file being read. Only the source's own lines advance the line number:
+// an included file's messages carry the INCLUDE line's.
 bool readInput(char* buf) {
     if (running != nullptr && running->includeLevel == includeLevel()) {
         if (tmpFile == nullptr || std::fseek(tmpFile, running->fp, SEEK_SET) != 0 ||
@@ -66,7 +67,8 @@ bool readInput(char* buf) {
     }
     if (inFile == nullptr || readSourceLine(buf, MAXLINE, inFile) == nullptr)
         return false;
-    lineNum++;
+    if (includeLevel() == 0)
+        lineNum++;
     return true;
 }
 

@@ -170,6 +170,23 @@ TEST(DirectiveFiles, SelfIncludeStops) {
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 1), static_cast<long>(bytes.size()));
 }
 
+// Macro definitions and continued calls inside an included file read on in
+// that file and report on the INCLUDE line; the next source line keeps its
+// own number.
+TEST(DirectiveFiles, MacrosInsideAnIncludedFile) {
+    ScratchSources files;
+    files.write("mac.x68", "M\tMACRO\n\tDC.B\tNARG\n\tENDM\n\tM\t1,\n&\t2\n\tFOO\nBAD\tMACRO\n\tNOP\n");
+    files.write("prog.X68", "\tINCLUDE\tmac.x68\n\tBAR\n\tEND\t0\n");
+    Assembly a = files.assemble("prog.X68");
+    Messages expected = {
+        {1, "ERROR: Invalid opcode\n"},
+        {1, "ERROR: ENDM expected\n"},
+        {2, "ERROR: Invalid opcode\n"},
+    };
+    EXPECT_EQ(a.messages, expected);
+    EXPECT_EQ(loadedFrom(a, 0), std::vector<uint8_t>{2});
+}
+
 // END in an included file ends the pass; the rest of the including source
 // is not assembled.
 TEST(DirectiveFiles, EndInAnIncludedFileEndsThePass) {
