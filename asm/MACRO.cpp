@@ -24,6 +24,7 @@ struct Expansion {
     char callText[MAXLINE] = {};             // an upper-cased continuation line of the call
     char bodyLine[MAXLINE] = {};             // a body line as stored
     char capLine[MAXLINE] = {};              // the body line upper-cased
+    char expanded[MAXLINE] = {};             // the body line with its arguments
     char callLine[MAXLINE] = {};             // the call's own text, given back to the engine
     int narg = 0;                            // NARG
     int unique = -1;                         // \@ number, taken at its first use
@@ -267,8 +268,8 @@ void substitute(Expansion& x, const char* p, char* out, int* errorPtr) {
 
 }  // namespace
 
-int macro(int size, char* label, char* op, int* errorPtr) {
-    (void)op;
+// The operand field of MACRO is not read.
+int macro(int size, char* label, char*, int* errorPtr) {
     if (size != SZ_NONE)
         raiseError(errorPtr, E_INV_SIZE_CODE);
     long bodyAt = 0;
@@ -349,7 +350,6 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
         x->fp = bodyAt;
         x->includeLevel = includeLevel();
         running = x.get();
-        char expanded[MAXLINE];
         while (tmpFile != nullptr && std::fseek(tmpFile, x->fp, SEEK_SET) == 0 &&
                readSourceLine(x->bodyLine, MAXLINE, tmpFile) != nullptr) {
             x->fp = std::ftell(tmpFile);
@@ -359,8 +359,8 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
             skipList = false;
             printCond = false;
             continuation = false;
-            substitute(*x, x->capLine, expanded, &code);
-            copyLine(line, expanded);
+            substitute(*x, x->capLine, x->expanded, &code);
+            copyLine(line, x->expanded);
             if (!MEXflag)
                 skipList = true;
             assemble(line, &code);
