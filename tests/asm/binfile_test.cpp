@@ -17,7 +17,9 @@ struct Unit {
 };
 
 std::vector<unsigned char> image(const std::vector<Unit> &units) {
-  std::string path = ::testing::TempDir() + "vorlane_binfile_test.bin";
+  // One file per test: CTest runs the tests of this file in parallel processes.
+  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string path = ::testing::TempDir() + "vorlane_binfile_" + info->name() + ".bin";
   EXPECT_EQ(initBin(path.data()), 0);
   for (const Unit &u : units) EXPECT_EQ(outputBin(u.addr, u.data, u.size), 0);
   EXPECT_EQ(finishBin(), 0);
