@@ -343,6 +343,71 @@ TEST_F(AsmRobust, OddFilesAssembleAndList) {
   }
 }
 
+std::string repeated(const std::string &piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; i++) s += piece;
+  return s;
+}
+
+// Lines that the assembler makes itself (macro expansions, structured
+// statements) grow past the length of a source line.
+TEST_F(AsmRobust, GeneratedLinesLongerThanASourceLine) {
+  const std::string arg(200, '1');
+  const std::string longSum = repeated("1+", 60) + "1";
+  const std::vector<std::string> files = {
+      "M\tMACRO\n\tDC.B\t\\1,\\1,\\1,\\1,\\1\n\tENDM\n\tM\t" + arg + "\n",
+      "M\tMACRO\n\tDC.B\t\\1\\2\\3\\4\\5\\6\\7\\8\\9\n\tENDM\n\tM\t" +
+          repeated(std::string(26, '7') + ",", 8) + std::string(26, '7') + "\n",
+      "M\tMACRO\n" + repeated("\\@", 120) + "\tNOP\n\tENDM\n\tM\n",
+      "M\tMACRO\n\tDC.B\t" + repeated("NARG+", 50) + "0\n\tENDM\n\tM\t1,2,3,4,5,6,7,8,9,10,11\n",
+      "M\tMACRO\n\tDC.B\t\\1\n\tENDM\n\tM\t1,\n" + repeated("&\t2,\n", 40) + "&\t3\n",
+      "M\tMACRO\n\tNOP\n\tENDM\n\tM\t1,",               // continuation at the end of the file
+      "M\tMACRO\n\tNOP\n\tENDM\n\tM\t1,\nno ampersand\n",
+      "M\tMACRO\n\tDC.B\t'\\1'\n\tENDM\n\tM\t<" + std::string(240, 'x') + ">\n",
+      "M\tMACRO\n\tDC.B\t\\q\\!\\\n\tENDM\n\tM\n",     // bad escapes, a trailing backslash
+      "\tIF.L\t" + longSum + " <EQ> " + std::string(60, '2') + " THEN\n\tENDI\n",
+      "\tIF\tD0 <EQ> D1 AND D2 <NE> D3 OR D4 <GT> D5 AND D6 <LT> D7 THEN.L\n\tENDI\n",
+      "\tWHILE.L\t" + longSum + " <NE> " + longSum + " DO\n\tENDW\n",
+      "\tFOR.L\t" + longSum + " = " + longSum + " TO " + std::string(30, '9') + " BY #2 DO\n\tENDF\n",
+      "\tFOR\tD0 = #1 TO\n\tENDF\n",
+      "\tFOR\n\tENDF\n",
+      "\tDBLOOP\n\tUNLESS\n",
+      "\tDBLOOP\t" + std::string(240, 'D') + " = 5\n\tUNLESS\n",
+      "\tREPEAT\n\tUNTIL\t" + longSum + " <EQ> " + longSum + "\n",
+      "\tIF\t" + repeated("<EQ> ", 48) + "\n",
+      "\tIF\t<\n\tIF\t<>\n\tIF\t<EQ\n\tWHILE\t>\n",
+  };
+  for (const std::string &text : files) {
+    AsmOptions o;
+    o.mex = o.sex = true;
+    const Assembly a = run(text + "\tEND\n", o);
+    EXPECT_FALSE(a.listing.empty()) << text.substr(0, 100);
+  }
+}
+
+// Statements and macros nested far deeper than any program needs, and
+// closers without end.
+TEST_F(AsmRobust, DeepNestingEnds) {
+  const std::string self = source.string();
+  const std::vector<std::string> files = {
+      repeated("\tIF\tD0 <EQ> #0 THEN\n", 5000),
+      repeated("\tENDI\n", 5000),
+      repeated("\tWHILE\tD0 <EQ> #0 DO\n", 3000) + repeated("\tENDW\n", 3000),
+      repeated("\tREPEAT\n", 5000),
+      repeated("\tFOR\tD0 = #1 TO #2 DO\n", 2000) + repeated("\tENDF\n", 2001),
+      repeated("\tDBLOOP\tD1 = #3\n", 3000) + repeated("\tUNLESS\n", 3001),
+      repeated("\tIFEQ\t0\n", 3000) + repeated("\tENDC\n", 3001),
+      "M\tMACRO\n\tIF\tD0 <EQ> #0 THEN\n\tM\n\tENDI\n\tENDM\n\tM\n",
+      "M\tMACRO\n\tM\t\\1\\1\n\tENDM\n\tM\tab\n",    // arguments that double at each level
+      "M\tMACRO\n\tINCLUDE\t'" + self + "'\n\tENDM\n\tM\n",
+      "\tINCLUDE\t" + self + "\n\tIF\tD0 <EQ> #0 THEN\n",
+  };
+  for (const std::string &text : files) {
+    const Assembly a = run(text + "\tEND\n");
+    EXPECT_FALSE(a.listing.empty()) << text.substr(0, 100);
+  }
+}
+
 // Every mnemonic with random operands and sizes.
 TEST_F(AsmRobust, RandomOperandsOnEveryMnemonic) {
   for (int file = 0; file < 10; file++) {
@@ -387,6 +452,18 @@ TEST_F(AsmRobust, TwentyThousandRandomLinesFinish) {
   }
   const Assembly a = run(text);
   EXPECT_GE(a.errors, 1);
+  EXPECT_FALSE(a.listing.empty());
+}
+
+// As many distinct names as lines, long enough to share their significant
+// characters, with the symbol table listed.
+TEST_F(AsmRobust, TwentyThousandLabelsFinish) {
+  std::string text;
+  for (int i = 0; i < 20000; i++)
+    text += (i % 2 ? std::string(40, 'N') : "L") + std::to_string(i) + "\tDC.W\tL" + std::to_string(i / 2 * 2) + "\n";
+  AsmOptions o;
+  o.cre = true;
+  const Assembly a = run(text + "\tEND\n", o);
   EXPECT_FALSE(a.listing.empty());
 }
 
