@@ -46,7 +46,8 @@ int STOP() {
   mem_request(&PC, WORD_MASK, &imm);
   if (!(SR & SR_S)) return EXEC_PRIVILEGE;
   const bool traced = SR & SR_T;
-  SR = static_cast<uint16_t>(imm | (traced ? SR_T : 0));
+  // Bits a 68000 does not have stay 0, as in every other write of SR.
+  SR = static_cast<uint16_t>((imm & 0xA71F) | (traced ? SR_T : 0));
   if (!(SR & SR_S)) return EXEC_PRIVILEGE;
   return traced ? EXEC_TRACE : EXEC_STOP;
 }

@@ -124,6 +124,9 @@ class CoreRobust : public ::testing::Test {
     }
     ASSERT_EQ(msg.find("An exception occurred"), std::string::npos)
         << std::hex << "word " << word << ": " << msg;
+    // SR holds only the bits a 68000 has: T, S, the interrupt mask and the CCR.
+    ASSERT_EQ(SR & ~0xA71F, 0) << std::hex << "word " << word << " SR " << SR;
+    ASSERT_LE(inst, 0xFFFFu);
   }
 };
 
@@ -174,6 +177,18 @@ TEST_F(CoreRobust, FetchOutsideMemoryHaltsOnTheSecondStep) {
     runprog();
     runprog();
   }
+}
+
+// STOP loads the 68000's SR bits of its immediate word and no others.
+TEST_F(CoreRobust, StopKeepsOnlyTheBitsA68000Has) {
+  const uint8_t code[] = {0x4E, 0x72, 0xFF, 0xFF};
+  std::memcpy(memory + 0x1000, code, sizeof code);
+  PC = OLD_PC = 0x1000;
+  SR = 0x2000;
+  stepAndCheck(0x4E72);
+  EXPECT_EQ(SR, 0xA71F);
+  EXPECT_TRUE(halt);
+  EXPECT_NE(ErrorStream.str().find("STOP instruction executed at location 1000"), std::string::npos);
 }
 
 // Every TRAP #15 task with its address and size registers on the edges of
