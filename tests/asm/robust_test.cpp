@@ -435,6 +435,14 @@ TEST_F(AsmRobust, DeepNestingEnds) {
   }
 }
 
+// A source that includes its own listing while the listing is being written
+// must end: the included file grows with every line read from it.
+TEST_F(AsmRobust, DISABLED_IncludingTheListingBeingWrittenEnds) {
+  const Assembly a = run(repeated("\tNOP\n", 600) + "\tINCLUDE\tprog.L68\n\tEND\n");
+  EXPECT_FALSE(a.listing.empty());
+  EXPECT_LT(a.listing.size(), 10u << 20);
+}
+
 // Every mnemonic with random operands and sizes.
 TEST_F(AsmRobust, RandomOperandsOnEveryMnemonic) {
   for (int file = 0; file < 10; file++) {
