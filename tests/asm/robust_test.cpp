@@ -443,6 +443,15 @@ TEST_F(AsmRobust, DISABLED_IncludingTheListingBeingWrittenEnds) {
   EXPECT_LT(a.listing.size(), 10u << 20);
 }
 
+// A file that includes itself several times: the depth limit alone leaves
+// 3^16 includes to read.
+TEST_F(AsmRobust, DISABLED_RepeatedSelfIncludeEnds) {
+  const std::string inc = "\tINCLUDE\t" + source.string() + "\n";
+  const Assembly a = run(inc + inc + inc);
+  EXPECT_GE(a.errors, 1);
+  EXPECT_LT(a.listing.size(), 10u << 20);
+}
+
 // Every mnemonic with random operands and sizes.
 TEST_F(AsmRobust, RandomOperandsOnEveryMnemonic) {
   for (int file = 0; file < 10; file++) {
