@@ -72,6 +72,7 @@ const std::vector<std::string> kValidLines = {
     "\tDC.B\t'text',0", "\tDC.W\t1,2,3", "\tDC.L\tSTART", "\tDS.B\t10", "\tDS.W\t2",
     "\tDCB.B\t4,0", "LABEL1\tNOP", "LABEL2:\tRTS", "* a comment line", "\t; another comment",
     "", "\tNOP\t; trailing comment", "\tADDM.L\tD0,D1", "\tADDM.W\t#1,(A0)", "\tLOOPM\tD3",
+    "\tADDM.B\t<#1>,\n&\tD2", "\tADDM.L\t#'A',D1",
 };
 
 // Structured statements, valid as a whole.
@@ -231,7 +232,7 @@ class AsmRobust : public ::testing::Test {
     const uint32_t count = 1 + below(8);
     for (uint32_t k = 0; k < count && !s.empty(); k++) {
       const size_t at = below(static_cast<uint32_t>(s.size()));
-      switch (below(8)) {
+      switch (below(9)) {
         case 0: s.insert(at, 1, static_cast<char>(rng())); break;  // any byte, NUL and high-bit too
         case 1: s.erase(at, 1 + below(4)); break;
         case 2: s.insert(at, 1, "'\"()<>{}\\"[below(9)]); break;
@@ -244,6 +245,13 @@ class AsmRobust : public ::testing::Test {
         case 4: s.replace(at, 1, "\r\n"); break;
         case 5: s.insert(at, std::string(1 + below(400), static_cast<char>('A' + below(26)))); break;
         case 6: s[at] = static_cast<char>(s[at] ^ (1 << below(8))); break;
+        case 7: {  // a piece that means something to macros, strings or structures
+          static const char *const pieces[] = {"\\", "\\@", "\\0", "\\Z", "<", ">", "&", ",\n&",
+                                               "NARG", "''", "'", "\"", " AND ", " OR ", " THEN",
+                                               " DO", "<EQ>", "{", "}", ":", ",", "#", "$", "%"};
+          s.insert(at, pieces[below(sizeof pieces / sizeof pieces[0])]);
+          break;
+        }
         default: s.insert(at, "\n"); break;
       }
     }
@@ -279,7 +287,9 @@ TEST_F(AsmRobust, SpoiltCorpusLinesAreErrors) {
     spoilt.push_back("\t" + bare + "QZ" + rest);
     spoilt.push_back("\t" + bare + ".Q" + rest);
     // DC takes what follows its last item as comment; MOVEM is checked below.
-    if (!rest.empty() && bare != "DC" && bare != "MOVEM") spoilt.push_back(l + "(");
+    // A continued macro call reports its operands on the continuation line.
+    if (!rest.empty() && bare != "DC" && bare != "MOVEM" && l.find('\n') == std::string::npos)
+      spoilt.push_back(l + "(");
   }
   expectErrorsOnTheirLines(*this, spoilt);
 }
