@@ -364,6 +364,13 @@ TEST_F(AsmRobust, OddFilesAssembleAndList) {
       "\tIFEQ\t0\n\tNOP\n",                       // conditional never closed
       "\tENDC\n\tENDC\n",
       "\tOPT\tMEX,CEX,CRE,SEX,BIT,WAR,FRS,ZZZ\n",
+      "\tFAIL\t" + std::string(245, 'f') + "\n",
+      "\tFAIL\t'" + std::string(240, '%') + "'\n",
+      "\tOPT\t" + std::string(240, ',') + "\n",
+      "\tSECTION\t15\n\tSECTION\t16\n\tSECTION\t-1\n\tSECTION\t$80000000\n",
+      "\tOFFSET\t$FFFFFFFF\nX\tDS.L\t1\n\tSECTION\t0\n",
+      "\tINCBIN\t" + std::string(250, '/') + "\n",
+      "\tINCLUDE\t\"" + std::string(240, 'a') + "\n",
       "\tORG\t$FFFFFFFF\n\tDC.L\t1,2,3\n",
       "\tORG\t$FFFFFE\n\tDS.L\t$7FFFFFFF\n\tNOP\n",
   };
