@@ -1,14 +1,50 @@
 // The frame's start-up after the window is built, and the shell's small
 // helpers: message boxes, the debug box and the core's byte strings.
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/fontenum.h>
 #include <wx/msgdlg.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/stdpaths.h>
 
 #include "HEADER.h"
+#include "LayoutHelp.h"
 #include "OutWindow.h"
 #include "Vorlane_rivu2Main.h"
+
+namespace {
+
+wxString StandardProgramPath()
+{
+    return wxStandardPaths::Get().GetExecutablePath();
+}
+
+}  // namespace
+
+ProgramPathSource ProgramPath = StandardProgramPath;
+
+std::string ProgramDirectory(const wxString& programPath)
+{
+    const std::string path(programPath.fn_str());  // bytes as the file system names them
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return path.substr(0, slash + 1);
+}
 
 void Vorlane_rivu2Frame::InitHelp()
 {
     MainApp = this;
+    AppPath = ProgramDirectory(ProgramPath());
+    if (AppPath.empty()) {
+        ShowMessageBox(_("FATAL ERROR: COULD NOT EXTRACT APP PATH - ABORT IS IMMINENT"), _("FATAL ERROR"),
+                       wxOK | wxCENTRE, nullptr);
+        StartUpFailed = true;
+        wxCommandEvent quit(wxEVT_MENU, idMenuFileExit);
+        OnQuit(quit);
+        return;
+    }
     EStyles[0] = &CommentStyle;
     EStyles[1] = &DirectiveStyle;
     EStyles[2] = &LabelStyle;
@@ -18,14 +54,152 @@ void Vorlane_rivu2Frame::InitHelp()
     EStyles[6] = &StructuredStyle;
     EStyles[7] = &ErrorStyle;
     EStyles[8] = &StringStyle;
+
+    // Dragging pages between the three pane notebooks.
+    Notebook2->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnNotebook2Down, this);
+    Notebook2->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnNotebook2Up, this);
+    Notebook3->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnNotebook3Down, this);
+    Notebook3->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnNotebook3Up, this);
+    Notebook4->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnNotebook4Down, this);
+    Notebook4->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnNotebook4Up, this);
+    SimRegEventInit();
+    // Memory page
+    TextCtrlMem->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnMemFocus, this);
+    TextCtrl23->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnMemWinFocus, this);
+    TextCtrlMem->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnMemChar, this);
+    TextCtrl23->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnMemWinChar, this);
+    Panel6->Bind(wxEVT_SIZE, &Vorlane_rivu2Frame::OnP6Size, this);
+    ScrollBar1->SetScrollbar(50, 1, 32767, 1);
+    ScrollBar1->Refresh();
+    MemHighSet = false;
+    // Stack page and the hardware address boxes
+    TextCtrl2->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);
+    Panel7->Bind(wxEVT_SIZE, &Vorlane_rivu2Frame::OnP7Size, this);
+    for (wxTextCtrl* box : {TextCtrlLED, TextCtrlLIGHT, TextCtrlSWITCH}) {
+        box->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnRegFocus, this);
+        box->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnRegChar, this);
+    }
+
+    // The system's font faces, sorted by character code (upper case first).
+    wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
+    std::sort(faces.begin(), faces.end(),
+              [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+    Choice1->Clear();
+    Choice1->Append(faces);
+
+    FileNotebook = new wxAuiNotebook(Panel3, ID_FILE_NOTEBOOK, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_NB_DEFAULT_STYLE);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &Vorlane_rivu2Frame::OnFileNotebookPageClose, this);
+    InitAUIPanes();
+
     OutWindowData = new OUT_WINDOW(Panel4);
     OutWindowData->CursorBlink.SetOwner(this, ID_PANEL4);
     // An identifier of its own, never one of the frame's.
     RunTimer.SetOwner(this, wxWindow::NewControlId());
+    // Newest bindings are searched first: blink ticks reach OnBlink alone.
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnRunningTimer, this);
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnBlink, this, ID_PANEL4);
+
+    TextCtrlLED->SetValue(_("00E00000"));
+    TextCtrlLIGHT->SetValue(_("00E00010"));
+    TextCtrlSWITCH->SetValue(_("00E00012"));
+    // A pass at the full working size lays both pages out once; the frame
+    // keeps the size it was built with.
+    const wxRect built = GetRect();
+    SetSize(built.x, built.y, 1024, 768);
+    SetSize(built);
+    InitSimListPopupMenu();
+    LoadSettings();
+    LoadTemplateFile();
+    InitAsmStart();
     CanPaintEditor = true;
     SimInit = false;
+}
+
+void Vorlane_rivu2Frame::SimRegEventInit()
+{
+    wxTextCtrl* const boxes[] = {TextCtrlD0, TextCtrlD1, TextCtrlD2, TextCtrlD3, TextCtrlD4,
+                                 TextCtrlD5, TextCtrlD6, TextCtrlD7, TextCtrlA0, TextCtrlA1,
+                                 TextCtrlA2, TextCtrlA3, TextCtrlA4, TextCtrlA5, TextCtrlA6,
+                                 TextCtrlA7, TextCtrlUS, TextCtrlSS, TextCtrlPC};
+    for (wxTextCtrl* box : boxes)
+        box->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnRegFocus, this);
+    for (wxTextCtrl* box : boxes)
+        box->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnRegChar, this);
+    TextCtrlSR->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnSRChar, this);
+    TextCtrlSR->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnSRFocus, this);
+}
+
+void Vorlane_rivu2Frame::InitAUIPanes()
+{
+    WinMgr.SetManagedWindow(Panel1);
+    AsmMgr.SetManagedWindow(Panel3);
+    CPUInternals.Top().Caption(_("Pane 1")).BestSize(500, 130).MinSize(500, 130);
+    OutputWindow.Right().Caption(_("Pane 2")).BestSize(250, 500).MinSize(100, 100);
+    SimAction.Bottom().Caption(_("Pane 3")).BestSize(220, 70).MinSize(220, 70);
+    ListFileBox.Centre().CaptionVisible(false).BestSize(20, 20);
+    EditTextBox.Centre().CaptionVisible(false).BestSize(20, 20);
+    AsmMessages.Bottom().Caption(_("Assembly Messages")).BestSize(100, 70);
+    const wxSize options = Panel12->GetSize();
+    AsmOptions.Float()
+        .Caption(_("Assember/Editor Options"))
+        .FloatingSize(options.x, options.y + 27)
+        .CloseButton(false)
+        .Dockable(false)
+        .Hide()
+        .Resizable(false);
+    WinMgr.AddPane(Notebook2, CPUInternals);
+    WinMgr.AddPane(Notebook3, OutputWindow);
+    WinMgr.AddPane(ListBox1, ListFileBox);
+    WinMgr.AddPane(Notebook4, SimAction);
+    AsmMgr.AddPane(ListBox2, AsmMessages);
+    AsmMgr.AddPane(FileNotebook, EditTextBox);
+    AsmMgr.AddPane(Panel12, AsmOptions);
+    WinMgr.Update();
+    AsmMgr.Update();
+}
+
+void Vorlane_rivu2Frame::InitSimListPopupMenu()
+{
+    SimMenu = new wxMenu();
+    SimMenu->Append(idSimListMenMem, "Veiw in Memory");
+    SimMenu->Append(idSimListMenWatch, "Add as Watch");
+    SimMenu->Append(idSimListMenBoth, "Both");
+    ListBox1->Bind(wxEVT_RIGHT_DOWN, &Vorlane_rivu2Frame::OnSimListFileRDown, this);
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnSimListMenuMem, this, idSimListMenMem);
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnSimListMenuWatch, this, idSimListMenWatch);
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnSimListMenuBoth, this, idSimListMenBoth);
+}
+
+void Vorlane_rivu2Frame::InitAsmStart()
+{
+    // The program starts with the editor's tools; the frame keeps the others.
+    for (long id : {idToolbarRun, idToolbarToCursor, idToolbarAutoTrace, idToolbarStepOver, idToolbarTrace,
+                    idToolbarPause, idToolbarReload, idToolbarRewind})
+        ToolBar1->RemoveTool(id);
+    SetAsmErrBox(ListBox2);
+    CurrentTab = 0;
+    if (wxTheApp->argc < 2) {
+        wxCommandEvent made(wxEVT_MENU, idMenuFileNew);
+        OnMenuFileNew(made);
+        return;
+    }
+    // Only the first argument is opened; the others are ignored.
+    const wxString path = wxTheApp->argv[1];
+    OpenFilepath.push_back(path);
+    OpenFilename.push_back(path.AfterLast('/'));
+    wxRichTextCtrl* page = CreateSourcePage();
+    // Marked as not yet assembled, so that the simulator never runs an old assembly.
+    FileNotebook->AddPage(page, OpenFilename.back() + "^", false);
+    LoadSourceBytes(page, path);  // a missing file leaves an empty page under its name
+    BindSourcePage(page);
+    FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
+    Highlight(page);
+}
+
+bool Vorlane_rivu2Frame::StartedUp() const
+{
+    return !StartUpFailed;
 }
 
 // ---- Message boxes ----

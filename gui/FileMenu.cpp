@@ -1,7 +1,80 @@
 // File menu commands and the source files behind the editor pages.
+#include <cstdint>
+
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/richtext/richtextctrl.h>
+
+#include "HEADER.h"
+
+#include "LayoutHelp.h"
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&) {}
+namespace {
+uint32_t NewFileCount = 1;  // numbers the untitled files; only ever grows
+}
+
+wxRichTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
+{
+    // Multi-line, no wrapping; Tab and Enter reach the page.
+    wxRichTextCtrl* page =
+        new wxRichTextCtrl(FileNotebook, ID_TEXTCTRL1, wxEmptyString, wxPoint(128, 72), wxSize(504, 448),
+                           wxRE_MULTILINE | wxWANTS_CHARS | wxCLIP_CHILDREN | wxHSCROLL, wxDefaultValidator,
+                           "ID_TEXTCTRL1");
+    page->SetFont(LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New"));
+    return page;
+}
+
+bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path)
+{
+    std::string bytes;
+    {
+        wxLogNull quiet;  // the caller decides what a missing file means
+        wxFile file;
+        if (!file.Open(path))
+            return false;
+        char buffer[65536];
+        ssize_t got;
+        while ((got = file.Read(buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, static_cast<size_t>(got));
+        if (got < 0)
+            return false;
+    }
+    // Written rather than set, so that a last line break stays; not undoable.
+    page->Clear();
+    page->WriteText(FromCore(bytes));
+    page->GetCommandProcessor()->ClearCommands();
+    page->DiscardEdits();
+    page->SetInsertionPoint(0);
+    return true;
+}
+
+void Vorlane_rivu2Frame::BindSourcePage(wxRichTextCtrl* page)
+{
+    page->Bind(wxEVT_ERASE_BACKGROUND, &Vorlane_rivu2Frame::OnEditErase, this);
+    page->Bind(wxEVT_PAINT, &Vorlane_rivu2Frame::OnEditPaint, this);
+    page->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnEditFocus, this);
+    page->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnEditChar, this);
+    page->Bind(wxEVT_TEXT, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
+}
+
+void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
+{
+    if (CurrentTab == 1)
+        Notebook1->SetSelection(0);
+    const wxString name =
+        NewFileCount == 1 ? wxString("untitled.X68") : wxString::Format("untitled%u.X68", NewFileCount);
+    ++NewFileCount;
+    OpenFilename.push_back(name);
+    OpenFilepath.push_back(wxString());
+    wxRichTextCtrl* page = CreateSourcePage();
+    BindSourcePage(page);
+    FileNotebook->AddPage(page, name + "*", false);
+    page->SetValue(StdFile);
+    FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
+    Highlight(page);
+}
+
 void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuSave(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuFileSaveAs(wxCommandEvent&) {}

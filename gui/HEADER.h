@@ -66,4 +66,19 @@ wxString FromCore(const std::string& bytes);
 wxString FromCore(const char* bytes);
 std::string ToCore(const wxString& text);
 
+// Where the program finds its own path (the standard paths; tests replace it).
+typedef wxString (*ProgramPathSource)();
+extern ProgramPathSource ProgramPath;
+// The directory of a program path, ending with "/"; empty when the path has no folder.
+std::string ProgramDirectory(const wxString& programPath);
+
+class wxRichTextCtrl;
+// Puts a source file's bytes into an editor page, one character each (line
+// breaks become "\n"). False, with the page as it was, when it cannot be read.
+bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path);
+
+class wxListBox;
+// The list box that receives the assembler's messages.
+void SetAsmErrBox(wxListBox* box);
+
 #endif

@@ -11,6 +11,8 @@ bool Vorlane_rivu2App::OnInit()
     Screen.reset(new wxDisplay(0u));
     wxInitAllImageHandlers();
     Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
+    if (!frame->StartedUp())
+        return false;  // the frame has closed itself; the toolkit deletes it
     frame->Show();
     SetTopWindow(frame);
     return true;

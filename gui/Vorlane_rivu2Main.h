@@ -46,11 +46,20 @@ public:
 
     // ---- Application shell (AppInit.cpp, Vorlane_rivu2Main.cpp) ----
     void InitHelp();
+    // False when the start-up could not go on and has closed the frame.
+    bool StartedUp() const;
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
     // ---- Editor workspace ----
+    // Options.cpp: settings file and new-file template
+    void LoadSettings();
+    void LoadTemplateFile();
+    // SynHighlight.cpp
+    void Highlight(wxRichTextCtrl* page);
     // FileMenu.cpp
+    wxRichTextCtrl* CreateSourcePage();         // an editor page as every page is made
+    void BindSourcePage(wxRichTextCtrl* page);  // its five event bindings
     void OnMenuFileNew(wxCommandEvent& event);
     void OnMenuFileOpen(wxCommandEvent& event);
     void OnMenuSave(wxCommandEvent& event);
@@ -737,6 +746,13 @@ private:
     void BuildMenus();
     void BuildToolBarAndDialogs();
     void BindLayoutEvents();
+    // Start-up routines, called by InitHelp in this order.
+    void SimRegEventInit();
+    void InitAUIPanes();
+    void InitSimListPopupMenu();
+    void InitAsmStart();
+
+    bool StartUpFailed = false;  // the program's directory could not be found
 };
 
 #endif

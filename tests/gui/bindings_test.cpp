@@ -10,6 +10,8 @@
 #include "GuiTest.h"
 #include "OutWindow.h"
 
+#include <wx/aui/auibook.h>
+
 namespace {
 
 typedef std::function<wxWindow*(Frame*)> Source;
@@ -85,6 +87,19 @@ Maker Key(wxEventType type)
         e->SetEventObject(src);
         return e;
     };
+}
+Maker Mouse(wxEventType type)
+{
+    return [type](Frame*, wxWindow* src) {
+        wxMouseEvent* e = new wxMouseEvent(type);
+        e->SetId(src->GetId());
+        e->SetEventObject(src);
+        return e;
+    };
+}
+Maker Size()
+{
+    return [](Frame*, wxWindow* src) { return new wxSizeEvent(wxSize(300, 200), src->GetId()); };
 }
 Maker Menu(const long& id)
 {
@@ -232,6 +247,54 @@ const Binding layoutBindings[] = {
      Want(wxEVT_CLOSE_WINDOW, &Frame::OnClose)},
 };
 
+#define ON(member, event, maker, method) {#member " " #event, W(member), maker, Want(event, &Frame::method)}
+#define REG(member) ON(member, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnRegFocus), \
+                    ON(member, wxEVT_CHAR, Key(wxEVT_CHAR), OnRegChar)
+const Source FIRST_PAGE = [](Frame* f) -> wxWindow* { return f->FileNotebook->GetPage(0); };
+
+// The bindings that start-up makes.
+const Binding startUpBindings[] = {
+    ON(Notebook2, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnNotebook2Down),
+    ON(Notebook2, wxEVT_LEFT_UP, Mouse(wxEVT_LEFT_UP), OnNotebook2Up),
+    ON(Notebook3, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnNotebook3Down),
+    ON(Notebook3, wxEVT_LEFT_UP, Mouse(wxEVT_LEFT_UP), OnNotebook3Up),
+    ON(Notebook4, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnNotebook4Down),
+    ON(Notebook4, wxEVT_LEFT_UP, Mouse(wxEVT_LEFT_UP), OnNotebook4Up),
+    REG(TextCtrlD0), REG(TextCtrlD1), REG(TextCtrlD2), REG(TextCtrlD3), REG(TextCtrlD4), REG(TextCtrlD5),
+    REG(TextCtrlD6), REG(TextCtrlD7), REG(TextCtrlA0), REG(TextCtrlA1), REG(TextCtrlA2), REG(TextCtrlA3),
+    REG(TextCtrlA4), REG(TextCtrlA5), REG(TextCtrlA6), REG(TextCtrlA7), REG(TextCtrlUS), REG(TextCtrlSS),
+    REG(TextCtrlPC),
+    ON(TextCtrlSR, wxEVT_CHAR, Key(wxEVT_CHAR), OnSRChar),
+    ON(TextCtrlSR, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnSRFocus),
+    ON(TextCtrlMem, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnMemFocus),
+    ON(TextCtrl23, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnMemWinFocus),
+    ON(TextCtrlMem, wxEVT_CHAR, Key(wxEVT_CHAR), OnMemChar),
+    ON(TextCtrl23, wxEVT_CHAR, Key(wxEVT_CHAR), OnMemWinChar),
+    ON(Panel6, wxEVT_SIZE, Size(), OnP6Size),
+    ON(TextCtrl2, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnTextCtrl2Focus),
+    ON(Panel7, wxEVT_SIZE, Size(), OnP7Size),
+    REG(TextCtrlLED), REG(TextCtrlLIGHT), REG(TextCtrlSWITCH),
+    {"FileNotebook close", [](Frame* f) -> wxWindow* { return f->FileNotebook; },
+     [](Frame*, wxWindow* src) {
+         wxAuiNotebookEvent* e = new wxAuiNotebookEvent(wxEVT_AUINOTEBOOK_PAGE_CLOSE, src->GetId());
+         e->SetEventObject(src);
+         return static_cast<wxEvent*>(e);
+     },
+     Want(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &Frame::OnFileNotebookPageClose)},
+    ON(ListBox1, wxEVT_RIGHT_DOWN, Mouse(wxEVT_RIGHT_DOWN), OnSimListFileRDown),
+    MENU(idSimListMenMem, OnSimListMenuMem),
+    MENU(idSimListMenWatch, OnSimListMenuWatch),
+    MENU(idSimListMenBoth, OnSimListMenuBoth),
+    // The first editor page's own five
+    {"page erase", FIRST_PAGE,
+     [](Frame*, wxWindow* src) { return static_cast<wxEvent*>(new wxEraseEvent(src->GetId(), nullptr)); },
+     Want(wxEVT_ERASE_BACKGROUND, &Frame::OnEditErase)},
+    {"page paint", FIRST_PAGE, Paint(), Want(wxEVT_PAINT, &Frame::OnEditPaint)},
+    {"page left up", FIRST_PAGE, Mouse(wxEVT_LEFT_UP), Want(wxEVT_LEFT_UP, &Frame::OnEditFocus)},
+    {"page char", FIRST_PAGE, Key(wxEVT_CHAR), Want(wxEVT_CHAR, &Frame::OnEditChar)},
+    {"page text", FIRST_PAGE, Command(wxEVT_TEXT, Frame::ID_TEXTCTRL1), Want(wxEVT_TEXT, &Frame::OnTextCtrl1Text)},
+};
+
 // Controls and commands whose events reach no handler of the frame.
 const Binding unbound[] = {
     {"Print tool", FRAME, Menu(Frame::idToolbarPrint), nullptr},
@@ -275,6 +338,15 @@ TEST_F(BindingsTest, EveryLayoutBindingReachesItsHandler)
 {
     EXPECT_EQ(sizeof layoutBindings / sizeof layoutBindings[0], 126u);
     for (const Binding& b : layoutBindings) {
+        const auto reached = Reached(frame, b);
+        ASSERT_EQ(reached.size(), 1u) << b.what;
+        EXPECT_TRUE(b.handler(*reached[0], frame)) << b.what << " reached another handler";
+    }
+}
+
+TEST_F(BindingsTest, EveryStartUpBindingReachesItsHandler)
+{
+    for (const Binding& b : startUpBindings) {
         const auto reached = Reached(frame, b);
         ASSERT_EQ(reached.size(), 1u) << b.what;
         EXPECT_TRUE(b.handler(*reached[0], frame)) << b.what << " reached another handler";

@@ -131,7 +131,7 @@ TEST_F(ChromeTest, MenuItemMembersAreTheItemsOfTheirCommands)
         EXPECT_EQ(bar->FindItem(row.second), row.first) << row.second;
 }
 
-TEST_F(ChromeTest, ToolbarHoldsTwentyOneToolsAndOneSeparator)
+TEST_F(ChromeTest, ToolbarShowsTheEditorToolsAndKeepsTheSimulatorTools)
 {
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_EQ(bar, frame->ToolBar1);
@@ -168,14 +168,17 @@ TEST_F(ChromeTest, ToolbarHoldsTwentyOneToolsAndOneSeparator)
         {frame->ToolBarItem20, Frame::idToolbarReload, "Reload", nullptr},
         {frame->ToolBarItem21, Frame::idToolbarRewind, "Rewind", nullptr},
     };
-    ASSERT_EQ(bar->GetToolsCount(), 22u);
+    // Start-up took the eight simulator tools off; the frame keeps them for the
+    // simulator page.
+    ASSERT_EQ(bar->GetToolsCount(), 14u);
     for (size_t i = 0; i < 22; ++i) {
-        const wxToolBarToolBase* tool = bar->GetToolByPos(i);
         SCOPED_TRACE(i);
         if (!tools[i].member) {
-            EXPECT_TRUE(tool->IsSeparator());
+            EXPECT_TRUE(bar->GetToolByPos(i)->IsSeparator());
             continue;
         }
+        const wxToolBarToolBase* tool = tools[i].member;
+        EXPECT_EQ(bar->GetToolPos(tools[i].id), i < 14 ? static_cast<int>(i) : wxNOT_FOUND);
         EXPECT_EQ(tool, tools[i].member);
         EXPECT_EQ(tool->GetId(), tools[i].id);
         EXPECT_EQ(tool->GetLabel(), tools[i].label);

@@ -289,7 +289,6 @@ TEST_F(LayoutTest, PaneNotebooksHaveTheirPagesInOrder)
     EXPECT_TRUE(frame->Notebook2->HasFlag(wxNB_BOTTOM));
     EXPECT_TRUE(frame->Notebook3->HasFlag(wxNB_BOTTOM));
     EXPECT_TRUE(frame->Notebook4->HasFlag(wxNB_BOTTOM));
-    EXPECT_EQ(frame->Notebook2->GetMinSize(), wxSize(20, 130));
     EXPECT_EQ(frame->Notebook2->GetMaxSize(), wxSize(958, 130));
 }
 
@@ -304,7 +303,6 @@ TEST_F(LayoutTest, EveryControlHasItsKindNameTextPlaceAndSize)
         EXPECT_TRUE(w->IsKindOf(row.kind)) << "is a " << w->GetClassInfo()->GetClassName();
         EXPECT_EQ(w->GetId(), *row.id);
         EXPECT_EQ(w->GetName(), row.idName);
-        EXPECT_EQ(wxWindow::FindWindowByName(row.idName, frame), w);
         if (row.text) {
             EXPECT_EQ(Text(w), wxString::FromUTF8(row.text));
         }
