@@ -1,21 +1,27 @@
 // Saves pictures of both pages of the main window for a person to look at
 // (build/gui-screenshot.png, build/gui-screenshot-sim.png); nothing compares them.
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+
+#include <wx/image.h>
 
 #include "GuiTest.h"
+#include "XServer.h"
 
 namespace {
 
+// The frame's part of the screen as the X server shows it now.
 bool SaveWindow(wxWindow* w, const wxString& path)
 {
     const wxRect r = w->GetScreenRect();
-    wxBitmap shot(r.width, r.height, 24);
-    wxMemoryDC mem(shot);
-    wxScreenDC screen;
-    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-    mem.SelectObject(wxNullBitmap);
-    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    const std::vector<uint32_t> pixels = GrabScreen(r.x, r.y, r.width, r.height);
+    if (pixels.size() != static_cast<size_t>(r.width) * r.height)
+        return false;
+    wxImage image(r.width, r.height);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const uint32_t p = pixels[static_cast<size_t>(y) * r.width + x];
+            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace
@@ -29,7 +35,7 @@ TEST_F(ScreenshotTest, SavesBothPages)
     frame->Raise();
     PumpEvents(400);
     EXPECT_TRUE(SaveWindow(frame, VORLANE_BUILD_DIR "/gui-screenshot.png"));
-    frame->Notebook1->ChangeSelection(1);
-    PumpEvents(300);
+    frame->Notebook1->SetSelection(1);
+    PumpEvents(400);
     EXPECT_TRUE(SaveWindow(frame, VORLANE_BUILD_DIR "/gui-screenshot-sim.png"));
 }

@@ -1,7 +1,6 @@
 // Start-up: the program's directory, the first editor page (with and without a
 // command-line file), the docking panes, the hardware boxes and the pop-up menu.
 #include <algorithm>
-#include <regex>
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -115,7 +114,9 @@ TEST_F(StartTest, WithoutArgumentsOneNewUntitledPage)
     ASSERT_EQ(FramePeer::OpenFilename(*frame).size(), 1u);
     ASSERT_EQ(FramePeer::OpenFilepath(*frame).size(), 1u);
     const wxString name = FramePeer::OpenFilename(*frame)[0];
-    EXPECT_TRUE(std::regex_match(std::string(name.mb_str()), std::regex("untitled[0-9]*\\.X68"))) << name;
+    wxString number;
+    ASSERT_TRUE(name.StartsWith("untitled", &number) && number.EndsWith(".X68", &number)) << name;
+    EXPECT_TRUE(number.empty() || number.IsNumber()) << name;
     EXPECT_EQ(FramePeer::OpenFilepath(*frame)[0], "");
     EXPECT_EQ(frame->FileNotebook->GetPageText(0), name + "*");
     wxRichTextCtrl* page = Page(frame, 0);

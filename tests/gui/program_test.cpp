@@ -1,0 +1,79 @@
+// The built program under the test's X server: started with a source file, it
+// shows its window and ends cleanly when the window is closed.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "GuiTest.h"
+#include "XServer.h"
+
+extern char** environ;
+
+namespace {
+
+// Waits up to `ms` for the child to end; its status, or -1 while it runs.
+int WaitFor(pid_t pid, int ms)
+{
+    for (int waited = 0; waited <= ms; waited += 20) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        usleep(20000);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(Program, StartsWithAFileArgumentAndClosesCleanly)
+{
+    const std::string exe = VORLANE_BUILD_DIR "/gui/vorlane";
+    const std::string source = VORLANE_SOURCE_DIR "/tests/gui/fixtures/hello.X68";
+    const std::string log = VORLANE_BUILD_DIR "/vorlane-program-test.log";
+    ASSERT_EQ(access(exe.c_str(), X_OK), 0) << exe;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::string exeArg = exe, sourceArg = source;
+    char* argv[] = {&exeArg[0], &sourceArg[0], nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    unsigned long window = 0;
+    for (int waited = 0; waited < 20000 && !window; waited += 100) {
+        window = FindShownWindow(pid, "Vorlane Port");
+        if (!window) {
+            int status = 0;
+            ASSERT_NE(waitpid(pid, &status, WNOHANG), pid) << "the program ended before showing its window";
+            usleep(100000);
+        }
+    }
+    if (!window) {
+        kill(pid, SIGKILL);
+        WaitFor(pid, 5000);
+        FAIL() << "the program showed no window titled \"Vorlane Port\"";
+    }
+    usleep(300000);  // let it settle into its event loop
+    ASSERT_TRUE(AskToClose(window));
+    const int status = WaitFor(pid, 15000);
+    if (status == -1) {
+        kill(pid, SIGKILL);
+        WaitFor(pid, 5000);
+        FAIL() << "the program did not end after its window was closed";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    // Sanitizer reports of an instrumented build land in the log.
+    EXPECT_EQ(text.str().find("runtime error"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("Sanitizer"), std::string::npos) << text.str();
+}
