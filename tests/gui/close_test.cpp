@@ -83,9 +83,14 @@ TEST_F(CloseTest, NoTimerTickReachesTheFrameAfterItsClose)
     frame->Show();
     FramePeer::RunTimer(*frame).Start(1);
     frame->OutWindowData->CursorBlink.Start(5);
-    PumpEvents(60);
     const auto run = wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnRunningTimer, frame);
     const auto blink = wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame);
+    // Until both have ticked (a loaded machine may take a while).
+    for (int waited = 0; waited < 3000; waited += 20) {
+        PumpEvents(20);
+        if (CountReached(probe::frameCalls, run) && CountReached(probe::frameCalls, blink))
+            break;
+    }
     EXPECT_GT(CountReached(probe::frameCalls, run), 0u) << "the run timer was not ticking";
     EXPECT_GT(CountReached(probe::frameCalls, blink), 0u) << "the blink timer was not ticking";
     frame->Close(false);
