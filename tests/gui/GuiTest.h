@@ -19,6 +19,8 @@ typedef Vorlane_rivu2Frame Frame;
 namespace probe {
 extern bool dryRun;  // handlers of the frame are recorded but not called
 extern std::vector<const wxEventFunctor*> frameCalls;  // frame handlers reached, in order
+// The events they were given, in the same order; still valid once the frame is gone.
+extern std::vector<wxEventType> frameEvents;
 extern int asserts;       // toolkit assertions so far
 extern int loggedErrors;  // errors and warnings logged so far
 }  // namespace probe
@@ -65,6 +67,7 @@ protected:
         assertsBefore = probe::asserts;
         errorsBefore = probe::loggedErrors;
         probe::frameCalls.clear();
+        probe::frameEvents.clear();
         probe::dryRun = false;
         frame = new Frame(nullptr, -1);
         alive = frame;

@@ -95,10 +95,10 @@ TEST_F(CloseTest, NoTimerTickReachesTheFrameAfterItsClose)
     EXPECT_GT(CountReached(probe::frameCalls, blink), 0u) << "the blink timer was not ticking";
     frame->Close(false);
     EXPECT_FALSE(FramePeer::RunTimer(*frame).IsRunning());
-    probe::frameCalls.clear();
+    probe::frameCalls.clear();  // the frame and its bindings may go while pumping
+    probe::frameEvents.clear();
     PumpEvents(60);
-    EXPECT_EQ(CountReached(probe::frameCalls, run), 0u);
-    EXPECT_EQ(CountReached(probe::frameCalls, blink), 0u);
+    EXPECT_EQ(std::count(probe::frameEvents.begin(), probe::frameEvents.end(), wxEVT_TIMER), 0);
     EXPECT_FALSE(alive);
 }
 

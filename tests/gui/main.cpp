@@ -13,6 +13,7 @@
 namespace probe {
 bool dryRun = false;
 std::vector<const wxEventFunctor*> frameCalls;
+std::vector<wxEventType> frameEvents;
 int asserts = 0;
 int loggedErrors = 0;
 }
@@ -27,6 +28,7 @@ public:
     {
         if (dynamic_cast<Vorlane_rivu2Frame*>(functor.GetEvtHandler())) {
             probe::frameCalls.push_back(&functor);
+            probe::frameEvents.push_back(event.GetEventType());
             if (probe::dryRun)
                 return;
         }
