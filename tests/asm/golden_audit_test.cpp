@@ -4,6 +4,7 @@
 // so the caller's flags all start cleared.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,5 +83,155 @@ TEST_P(GoldenAuditTest, MessagesAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Audit, GoldenAuditTest, ::testing::ValuesIn(fixtures),
                          [](const ::testing::TestParamInfo<AuditFixture>& info) { return std::string(info.param.name); });
+
+struct MessageRow {
+    int code;
+    const char* text;
+};
+
+// Every code with a message of its own, ascending.
+const MessageRow messageTable[] = {
+    {0x101, "WARNING: ASCII constant exceeds 4 characters\n"},
+    {0x102, "WARNING: Numeric constant exceeds 32 bits\n"},
+    {0x103, "WARNING: Evaluation of expression could not be completed\n"},
+    {0x104, "WARNING: Forcing SHORT addressing disables range checking of extension word\n"},
+    {0x105, "WARNING: Origin value is odd (Location counter set to next highest address)\n"},
+    {0x106, "WARNING: END directive missing, starting address not set\n"},
+    {0x107, "WARNING: Address expected\n"},
+    {0x108, "WARNING: THEN expected\n"},
+    {0x109, "WARNING: DO expected\n"},
+    {0x10A, "WARNING: Forward reference may cause 'Symbol value differs...' error\n"},
+    {0x201, "ERROR: Invalid size code\n"},
+    {0x202, "ERROR: Quick immediate data range must be 1 to 8\n"},
+    {0x203, "ERROR: Quick immediate data range exceeds 1 byte\n"},
+    {0x204, "ERROR: Invalid vector number\n"},
+    {0x205, "ERROR: Branch instruction displacement is out of range or invalid\n"},
+    {0x206, "ERROR: Displacement out of range\n"},
+    {0x207, "ERROR: Absolute address exceeds 16 bits\n"},
+    {0x208, "ERROR: Immediate data exceeds 8 bits\n"},
+    {0x209, "ERROR: Immediate data exceeds 16 bits\n"},
+    {0x20A, "ERROR: Symbol is not a register list symbol\n"},
+    {0x20B, "ERROR: Register list symbol used in an expression\n"},
+    {0x20C, "ERROR: Invalid constant shift count\n"},
+    {0x20D, "ERROR: Invalid operator\n"},
+    {0x301, "ERROR: Undefined symbol\n"},
+    {0x302, "ERROR: Division by zero attempted\n"},
+    {0x303, "ERROR: Symbol defined more than once\n"},
+    {0x305, "ERROR: Register list symbol not previously defined\n"},
+    {0x306, "ERROR: Forward references not allowed with this directive\n"},
+    {0x307, "ERROR: Invalid block length\n"},
+    {0x401, "ERROR: Invalid syntax\n"},
+    {0x402, "ERROR: Invalid opcode\n"},
+    {0x403, "ERROR: Invalid addressing mode\n"},
+    {0x404, "ERROR: Label required with this directive\n"},
+    {0x405, "ERROR: ENDM expected\n"},
+    {0x406, "ERROR: Too many arguments\n"},
+    {0x407, "ERROR: Invalid argument\n"},
+    {0x408, "ERROR: Comma expected\n"},
+    {0x409, "ERROR: Symbol value differs between first and second pass\n"},
+    {0x40A, "ERROR: Unable to access specified file\n"},
+    {0x40B, "ERROR: Nested Macro calls are too many levels deep\n"},
+    {0x40C, "ERROR: No matching IF statement was found\n"},
+    {0x40D, "ERROR: No matching WHILE statement was found\n"},
+    {0x40E, "ERROR: No matching REPEAT statement was found\n"},
+    {0x40F, "ERROR: No matching FOR statement was found\n"},
+    {0x410, "ERROR: IF without ENDI\n"},
+    {0x411, "ERROR: WHILE without ENDW\n"},
+    {0x412, "ERROR: FOR without ENDF\n"},
+    {0x413, "ERROR: UNTIL without REPEAT\n"},
+    {0x414, "ERROR: Label is not allowed\n"},
+    {0x415, "ERROR: No matching DBLOOP statement was found\n"},
+    {0x416, "ERROR: UNLESS without DBLOOP\n"},
+    {0x417, "ERROR: Invalid bitfield\n"},
+};
+
+TEST(AuditMessages, EveryCodeSendsItsText) {
+    FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Messages sent;
+    setAsmMessageSink([&sent](int n, const std::string& text) { sent.emplace_back(n, text); });
+    bool warnings = WARflag;
+    WARflag = true;
+    int listingLine = lineNumL68;
+    lineNumL68 = 7;
+    std::string expectedListing;
+    Messages expectedSent;
+    for (const MessageRow& row : messageTable) {
+        printError(list, row.code, 3);
+        expectedListing += std::string("Line 7 ") + row.text;
+        expectedSent.emplace_back(3, row.text);
+    }
+    setAsmMessageSink(nullptr);
+    WARflag = warnings;
+    lineNumL68 = listingLine;
+    std::rewind(list);
+    std::string listing;
+    for (int c; (c = std::fgetc(list)) != EOF;)
+        listing += static_cast<char>(c);
+    std::fclose(list);
+    EXPECT_EQ(listing, expectedListing);
+    EXPECT_EQ(sent, expectedSent);
+}
+
+// Lines that raise more than one code: the listing and the message list get
+// only the one that survives, and it is counted in its own class.
+struct ReplacementCase {
+    const char* what;
+    const char* source;   // followed by END
+    int line;             // source line (and listing line) of the message
+    const char* text;
+    int errors;
+    int warnings;
+};
+
+void PrintTo(const ReplacementCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const ReplacementCase replacementCases[] = {
+    {"bad size, then an undefined symbol", "\tMOVE.X\tUNDEF,D0\n", 1, "ERROR: Undefined symbol\n", 1, 0},
+    {"two faults of class 0x400", "LAB\tOPT\tFOO\n", 1, "ERROR: Label is not allowed\n", 1, 0},
+    {"forced short address, then a displacement out of range", "\tMOVE.W\t$8000.W,40000(A0)\n", 1,
+     "ERROR: Displacement out of range\n", 1, 0},
+    {"two warnings: the first stays", "\tDC.L\t0+'ABCDE',$100000000\n", 1,
+     "WARNING: ASCII constant exceeds 4 characters\n", 0, 1},
+    {"the same two warnings the other way round", "\tDC.L\t$100000000,0+'ABCDE'\n", 1,
+     "WARNING: Numeric constant exceeds 32 bits\n", 0, 1},
+    {"an undefined symbol, then text after the operands", "\tMOVE.W\tUNDEF,D0,D1\n", 1,
+     "ERROR: Invalid syntax\n", 1, 0},
+    {"bad size, then a second definition", "L1\tNOP\nL1\tMOVE.X\tD0,D1\n", 2,
+     "ERROR: Symbol defined more than once\n", 1, 0},
+    {"division by zero, then an unknown value for EQU", "X\tEQU\t1/0\n", 1,
+     "ERROR: Division by zero attempted\n", 1, 0},
+    {"a size on FAIL stops it", "\tFAIL.W\tTEXT\n", 1, "ERROR: Invalid size code\n", 1, 0},
+    {"a label on ENDC", "\tIFEQ\t0\nLAB\tENDC\n", 2, "ERROR: Label is not allowed\n", 1, 0},
+};
+
+class AuditReplacementTest : public ::testing::TestWithParam<ReplacementCase> {};
+
+TEST_P(AuditReplacementTest, OneCodeReachesListingAndMessageList) {
+    const ReplacementCase& c = GetParam();
+    AsmOptions options;
+    options.war = true;
+    Assembly a = assembleText(std::string(c.source) + "\tEND\t0\n", options);
+    EXPECT_EQ(a.messages, (Messages{{c.line, c.text}})) << a.listing;
+    std::string messageLine = "Line " + std::to_string(c.line) + " " + c.text;
+    size_t at = a.listing.find("Line ");
+    EXPECT_EQ(a.listing.substr(at == std::string::npos ? 0 : at, messageLine.size()), messageLine) << a.listing;
+    EXPECT_EQ(a.listing.find("Line ", at + 1), std::string::npos) << a.listing;
+    EXPECT_EQ(a.errors, c.errors);
+    EXPECT_EQ(a.warnings, c.warnings);
+
+    // Warnings not shown: nothing of them reaches the listing or the list,
+    // and they still count.
+    options.war = false;
+    Assembly quiet = assembleText(std::string(c.source) + "\tEND\t0\n", options);
+    EXPECT_EQ(quiet.messages.size(), c.errors > 0 ? 1u : 0u);
+    EXPECT_EQ(quiet.listing.find("WARNING"), std::string::npos);
+    EXPECT_EQ(quiet.errors, c.errors);
+    EXPECT_EQ(quiet.warnings, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audit, AuditReplacementTest, ::testing::ValuesIn(replacementCases));
 
 }  // namespace
