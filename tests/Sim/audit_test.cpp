@@ -145,6 +145,24 @@ const HaltRow kHalts[] = {
     // leaves its message and the instruction goes on.
     {"extension_past_memory", 0xFFFFFE, {0x303C}, 0x2000, nullptr,
      "Bus Error: Instruction at fffffe accessing address 1000000", false},
+    // Destinations are read before they are written, so a bad one halts.
+    {"move_dest_odd", 0x400, {0x33C0, 0x0000, 0x1001}, 0x2000, nullptr,
+     "Address Error: Instruction at  400 accessing address 1001Execution halted", true},
+    {"move_dest_past_memory", 0x400, {0x23C0, 0x0100, 0x0000}, 0x2000, nullptr,
+     "Bus Error: Instruction at  400 accessing address 1000000Execution halted", true},
+    // MOVE.L $FFFE.W,D0: the short address is sign-extended to 0xFFFFFE
+    {"abs_word_top", 0x400, {0x2038, 0xFFFE}, 0x2000, nullptr,
+     "Bus Error: Instruction at  400 accessing address fffffeExecution halted", true},
+    // MOVE.W (A0)+,D0 at an odd address
+    {"postinc_odd", 0x400, {0x3018}, 0x2000, [] { A[0] = 0x1001; },
+     "Address Error: Instruction at  400 accessing address 1001Execution halted", true},
+    // Stores that no read precedes end the instruction at their fault too,
+    // as the stack accesses do: MOVEM.L D0-D1,(A0) and MOVEP.W D0,0(A0)
+    // whose second store lies past the memory.
+    {"movem_store_past_memory", 0x400, {0x48D0, 0x0003}, 0x2000, [] { A[0] = 0xFFFFFC; },
+     "Bus Error: Instruction at  400 accessing address 1000000Execution halted", true},
+    {"movep_store_past_memory", 0x400, {0x0188, 0x0000}, 0x2000, [] { A[0] = 0xFFFFFE; },
+     "Bus Error: Instruction at  400 accessing address 1000000Execution halted", true},
     // TRAP #15 task 9
     {"trap_task9", 0x400, {0x4E4F}, 0x2000, [] { D[0] = 9; },
      "Simulation Halted via Trap #9", true},
@@ -242,6 +260,157 @@ TEST_F(Audit, RepeatSurvivesTheReset) {
   EXPECT_TRUE(halt);
 }
 
+// The decode table as the trace line shows it: don't-care bits, value and
+// the 12-character name of every row, in priority order.
+struct SpecRow {
+  int mask, val;
+  const char *name;
+};
+const SpecRow kDecodeRows[] = {
+    {0x0000, 0x0A3C, "EORI_TO_CCR "},
+    {0x0000, 0x0A7C, "EORI_TO_SR  "},
+    {0x0000, 0x003C, "ORI_TO_CCR  "},
+    {0x0000, 0x007C, "ORI_TO_SR   "},
+    {0x0000, 0x023C, "ANDI_TO_CCR "},
+    {0x0000, 0x027C, "ANDI_TO_SR  "},
+    {0x0EC7, 0x0108, "MOVEP       "},
+    {0x00FF, 0x0200, "ANDI        "},
+    {0x00FF, 0x0000, "ORI         "},
+    {0x00FF, 0x0400, "SUBI        "},
+    {0x00FF, 0x0600, "ADDI        "},
+    {0x00FF, 0x0800, "BIT_OP      "},
+    {0x00FF, 0x0A00, "EORI        "},
+    {0x00FF, 0x0C00, "CMPI        "},
+    {0x0EFF, 0x0100, "BIT_OP      "},
+    {0x0FFF, 0x1000, "MOVEB       "},
+    {0x0E3F, 0x2040, "MOVEAL      "},
+    {0x0FFF, 0x2000, "MOVEL       "},
+    {0x0E3F, 0x3040, "MOVEAW      "},
+    {0x0FFF, 0x3000, "MOVEW       "},
+    {0x0000, 0x4AFC, "ILLEGAL     "},
+    {0x0000, 0x4E70, "RESET       "},
+    {0x0000, 0x4E71, "NOP         "},
+    {0x0000, 0x4E72, "STOP        "},
+    {0x0000, 0x4E73, "RTE         "},
+    {0x0000, 0x4E75, "RTS         "},
+    {0x0000, 0x4E76, "TRAPV       "},
+    {0x0000, 0x4E77, "RTR         "},
+    {0x0007, 0x4E50, "LINK        "},
+    {0x0007, 0x4E58, "UNLK        "},
+    {0x0007, 0x4E60, "MOVE_TO_USP "},
+    {0x0007, 0x4E68, "MOVE_FR_USP "},
+    {0x0007, 0x4840, "SWAP        "},
+    {0x0007, 0x4880, "EXT         "},
+    {0x0007, 0x48C0, "EXT         "},
+    {0x000F, 0x4E40, "TRAP        "},
+    {0x003F, 0x40C0, "MOVE_FR_SR  "},
+    {0x003F, 0x44C0, "MOVE_TO_CCR "},
+    {0x003F, 0x46C0, "MOVE_TO_SR  "},
+    {0x003F, 0x4800, "NBCD        "},
+    {0x003F, 0x4840, "PEA         "},
+    {0x003F, 0x4AC0, "TAS         "},
+    {0x003F, 0x4E80, "JSR         "},
+    {0x003F, 0x4EC0, "JMP         "},
+    {0x007F, 0x4C80, "MOVEM_TO_REG"},
+    {0x007F, 0x4880, "MOVEM_TO_EA "},
+    {0x00FF, 0x4200, "CLR         "},
+    {0x00FF, 0x4000, "NEGX        "},
+    {0x00FF, 0x4400, "NEG         "},
+    {0x00FF, 0x4600, "NOT         "},
+    {0x00FF, 0x4A00, "TST         "},
+    {0x0E3F, 0x4180, "CHK         "},
+    {0x0E3F, 0x41C0, "LEA         "},
+    {0x0F07, 0x50C8, "DBCC        "},
+    {0x0F3F, 0x50C0, "SCC         "},
+    {0x0EFF, 0x5100, "SUBQ        "},
+    {0x0EFF, 0x5000, "ADDQ        "},
+    {0x00FF, 0x6000, "BRA         "},
+    {0x00FF, 0x6100, "BSR         "},
+    {0x0FFF, 0x6000, "BCC         "},
+    {0x0EFF, 0x7000, "MOVEQ       "},
+    {0x0E0F, 0x8100, "SBCD        "},
+    {0x0E3F, 0x80C0, "DIVU        "},
+    {0x0E3F, 0x81C0, "DIVS        "},
+    {0x0FFF, 0x8000, "OR          "},
+    {0x0F3F, 0x90C0, "SUBA        "},
+    {0x0ECF, 0x9100, "SUBX        "},
+    {0x0FFF, 0x9000, "SUB         "},
+    {0x0FFF, 0xA000, "LINE_1010   "},
+    {0x0F3F, 0xB0C0, "CMPA        "},
+    {0x0EC7, 0xB108, "CMPM        "},
+    {0x0EFF, 0xB000, "CMP         "},
+    {0x0EFF, 0xB100, "EOR         "},
+    {0x0E07, 0xC140, "EXG_D       "},
+    {0x0E07, 0xC148, "EXG_A       "},
+    {0x0E07, 0xC188, "EXG_D_AND_A "},
+    {0x0E0F, 0xC100, "ABCD        "},
+    {0x0E3F, 0xC1C0, "MULS        "},
+    {0x0E3F, 0xC0C0, "MULU        "},
+    {0x0FFF, 0xC000, "AND         "},
+    {0x0F3F, 0xD0C0, "ADDA        "},
+    {0x0ECF, 0xD100, "ADDX        "},
+    {0x0FFF, 0xD000, "ADD         "},
+    {0x073F, 0xE8C0, "BIT_FIELD   "},
+    {0x073F, 0xE0C0, "SHIFT_ROT   "},
+    {0x0FFF, 0xE000, "SHIFT_ROT   "},
+    {0x0FFF, 0xF000, "LINE_1111   "},
+};
+
+TEST(AuditDecode, RowsAndNames) {
+  ASSERT_EQ(std::size(kDecodeRows), static_cast<size_t>(NUM_INST_ROWS));
+  for (int i = 0; i < NUM_INST_ROWS; i++) {
+    EXPECT_EQ(inst_arr[i].mask, kDecodeRows[i].mask) << i;
+    EXPECT_EQ(inst_arr[i].val, kDecodeRows[i].val) << i;
+    EXPECT_STREQ(inst_arr[i].name, kDecodeRows[i].name) << i;
+  }
+  // Every word selects the first row of the table that it matches.
+  for (uint32_t w = 0; w < 0x10000; w++) {
+    int want = -1;
+    for (int i = 0; i < NUM_INST_ROWS && want < 0; i++)
+      if ((static_cast<int>(w) & ~kDecodeRows[i].mask) == kDecodeRows[i].val) want = i;
+    ASSERT_EQ(decode_row(w), want) << std::hex << w;
+  }
+}
+
+TEST_F(Audit, TraceLineNamesTheRow) {
+  // MOVE.L D1,D0 at 0x12340: row "MOVEL".
+  poke(0x12340, {0x2001});
+  PC = OLD_PC = 0x12340;
+  trace = 1;
+  runprog();
+  EXPECT_EQ(ErrorStream.str(), "PC=00012340  Code=2001  MOVEL       ");
+}
+
+// Every privileged instruction in user mode; MOVE from SR is not one on a 68000.
+TEST_F(Audit, PrivilegeInUserMode) {
+  const std::vector<uint16_t> privileged[] = {
+      {0x027C, 0x0700}, {0x007C, 0x0700}, {0x0A7C, 0x0700}, {0x46C0}, {0x4E60},
+      {0x4E68},         {0x4E73},         {0x4E70},         {0x4E72, 0x2000},
+  };
+  for (const auto &code : privileged) {
+    uint32_t a = 0x400;
+    for (uint16_t w : code) {
+      poke(a, {w});
+      a += 2;
+    }
+    SR = 0;
+    ErrorStream.Clear();
+    PC = OLD_PC = 0x400;
+    runprog();
+    EXPECT_EQ(ErrorStream.str(),
+              "supervisor privilege violation at location  400. Execution halted")
+        << std::hex << code[0];
+    EXPECT_EQ(SR, 0) << std::hex << code[0];
+  }
+  poke(0x400, {0x40C0});  // MOVE SR,D0
+  SR = 0x0015;
+  ErrorStream.Clear();
+  PC = OLD_PC = 0x400;
+  runprog();
+  EXPECT_EQ(ErrorStream.str(), "");
+  EXPECT_EQ(D[0] & 0xFFFF, 0x0015u);
+}
+
 TEST_F(Audit, TraceLineThenHaltMessage) {
   poke(0x400, {0x4E71, 0x4AFC});
   PC = OLD_PC = 0x400;
@@ -288,19 +457,43 @@ TEST_F(Audit, FetchPastTheMemoryIsABusError) {
 
 // Handler stand-ins for results no real instruction gives.
 inst_handler standIns[NUM_INST_ROWS];
-int returnsFour() { return 4; }
+int standInResult;
+int returnsStandIn() { return standInResult; }
 int throws() { throw std::runtime_error("boom"); }
 
-TEST_F(Audit, UnknownResultCode) {
+TEST_F(Audit, ResultCodesWithoutAnInstruction) {
+  // Codes no handler gives for this word, each with its halt message.
+  struct { int code; const char *message; } rows[] = {
+      {4, "Unknown execution error    4 occurred at location  400. Execution halted"},
+      {9, "Unknown execution error    9 occurred at location  400. Execution halted"},
+      {15, "Unknown execution error    f occurred at location  400. Execution halted"},
+      {EXEC_FAILURE, "Unknown execution error 1111 occurred at location  400. Execution halted"},
+      {-1, "Unknown execution error ffffffff occurred at location  400. Execution halted"},
+      {EXEC_BUS_ERROR, "Execution halted"},
+      {EXEC_ADDRESS_ERROR, "Execution halted"},
+      {EXEC_TRACE, "Trace exception occurred at location  400. Execution halted"},
+  };
   std::copy(names, names + NUM_INST_ROWS, standIns);
-  standIns[decode_row(0x4E71)] = returnsFour;
+  standIns[decode_row(0x4E71)] = returnsStandIn;
   handlers = standIns;
   poke(0x400, {0x4E71});
-  PC = OLD_PC = 0x400;
+  for (const auto &r : rows) {
+    standInResult = r.code;
+    errflg = 0;
+    ErrorStream.Clear();
+    PC = OLD_PC = 0x400;
+    exec_inst();
+    EXPECT_EQ(ErrorStream.str(), r.message) << r.code;
+    EXPECT_TRUE(halt) << r.code;
+    halt = false;
+  }
+}
+
+TEST_F(Audit, LocationZeroIsPaddedToFour) {
+  poke(0, {0x4AFC});
+  PC = OLD_PC = 0;
   runprog();
-  EXPECT_EQ(ErrorStream.str(),
-            "Unknown execution error    4 occurred at location  400. Execution halted");
-  EXPECT_TRUE(halt);
+  EXPECT_EQ(ErrorStream.str(), "Illegal instruction found at location    0. Execution halted");
 }
 
 TEST_F(Audit, ExceptionInHandlerIsReportedAndEndsTheRun) {
@@ -339,6 +532,25 @@ TEST_F(Audit, RunToAddressStopsTheRun) {
   EXPECT_EQ(trace, 1);
   EXPECT_EQ(runToAddr, 0u);
   EXPECT_FALSE(runMode);
+}
+
+TEST_F(Audit, StepOverStopsAtTheReturnAddress) {
+  // BSR.S +4 at 0x400; NOP at 0x402; RTS at 0x406.
+  poke(0x400, {0x6104, 0x4E71, 0x4E71, 0x4E75});
+  PC = OLD_PC = 0x400;
+  sstep = 1;
+  runMode = true;
+  runprog();
+  EXPECT_EQ(PC, 0x406u);
+  EXPECT_EQ(stepToAddr, 0x402u);
+  EXPECT_EQ(trace, 0);
+  EXPECT_TRUE(runMode);
+  runprog();
+  EXPECT_EQ(PC, 0x402u);
+  EXPECT_EQ(trace, 1);
+  EXPECT_EQ(stepToAddr, 0u);
+  EXPECT_FALSE(runMode);
+  EXPECT_EQ(ErrorStream.str(), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -712,6 +924,15 @@ TEST_P(Drawing, CallAndNewData) {
 INSTANTIATE_TEST_SUITE_P(Rows, Drawing, ::testing::ValuesIn(kDraws),
                          [](const auto &i) { return std::string(i.param.name); });
 
+TEST_F(Audit, Task92IgnoresModesAbove17) {
+  for (uint32_t m : {18u, 0x7Fu, 0xFFu}) {
+    D[1] = m;
+    trap(92);
+  }
+  EXPECT_TRUE(frame.calls.empty());
+  EXPECT_EQ(ErrorStream.str(), "");
+}
+
 TEST_F(Audit, Task83ReplacesAllOfD0) {
   frame.pixel = 0x00123456;
   D[1] = 0xFFFF0003;
@@ -879,6 +1100,34 @@ TEST_F(FileTasks, BufferRangeAndBadIds) {
     EXPECT_EQ(d0w(), r.want) << r.task << " a1 " << std::hex << r.a1;
   }
   EXPECT_EQ(std::string(reinterpret_cast<char *>(&mem[0xFFFFFA]), 6), "abcdef");
+}
+
+TEST_F(FileTasks, ReadingAndWritingTakeTurns) {
+  dir.write("rw", "0123456789");
+  name("rw");
+  trap(51);
+  const uint32_t id = D[1];
+  A[1] = 0x4000;
+  D[1] = id;
+  D[2] = 3;
+  trap(53);
+  EXPECT_EQ(d0w(), 0);
+  text(0x3000, "AB");
+  A[1] = 0x3000;
+  D[1] = id;
+  D[2] = 2;
+  trap(54);  // straight after a read: lands at the position the read left
+  EXPECT_EQ(d0w(), 0);
+  A[1] = 0x4000;
+  D[1] = id;
+  D[2] = 100;
+  trap(53);  // straight after a write
+  EXPECT_EQ(d0w(), 0);
+  EXPECT_EQ(D[2], 5u);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(&mem[0x4000]), 5), "56789");
+  D[1] = id;
+  trap(56);
+  EXPECT_EQ(TempDir::read(dir.file("rw")), "012AB56789");
 }
 
 TEST_F(FileTasks, Delete) {
@@ -1059,6 +1308,22 @@ const SrecRow kSrecs[] = {
      ".S68 file read successful", 0, 0x400, {{0x3000, 0xAA}, {0x301F, 0xAA}, {0x3020, 0xFF}}},
     {"empty_header", rec('0', "0000", "") + "\n" + kEnd400 + "\n",
      "S0 =  .S68 file read successful", 0, 0x400, {}},
+    {"s3_past_memory", rec('3', "01000000", "AA") + "\n" + kEnd400 + "\n",
+     "Invalid Address on line 1...Invalid data on line 1 of .S68 file...1: " +
+         rec('3', "01000000", "AA") + "\n" + kStopped,
+     EXEC_FAILURE, 0xDEAD0, {}},
+    {"s3_top_of_32_bits", rec('3', "FFFFFFFF", "AABB") + "\n" + kEnd400 + "\n",
+     "Invalid Address on line 1...Invalid data on line 1 of .S68 file...1: " +
+         rec('3', "FFFFFFFF", "AABB") + "\n" + kStopped,
+     EXEC_FAILURE, 0xDEAD0, {{0, 0xFF}}},
+    {"line_number_in_decimal",
+     [] {
+       std::string f;
+       for (int i = 0; i < 11; i++) f += rec('1', "1000", "AA") + "\n";
+       return f + rec('4', "0000", "") + "\n";
+     }(),
+     "Invalid data on line 12 of .S68 file...12: " + rec('4', "0000", "") + "\n" + kStopped,
+     EXEC_FAILURE, 0xDEAD0, {{0x1000, 0xAA}}},
     {"lines_after_end_unread", kEnd400 + "\nS4\n", ".S68 file read successful", 0, 0x400, {}},
     // Mended: a damaged record is invalid data, not loaded; a file without an
     // end record is not a good load.
