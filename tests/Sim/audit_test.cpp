@@ -381,6 +381,44 @@ TEST_F(Audit, TraceLineNamesTheRow) {
   EXPECT_EQ(ErrorStream.str(), "PC=00012340  Code=2001  MOVEL       ");
 }
 
+// Cycles of the exception instructions, whether or not they halt.
+TEST_F(Audit, ExceptionInstructionCycles) {
+  struct {
+    std::vector<uint16_t> code;
+    uint16_t sr;
+    uint32_t d0;
+    uint64_t cycles;
+  } rows[] = {
+      {{0x4AFC}, 0x2000, 0, 0},           // ILLEGAL
+      {{0xA000}, 0x2000, 0, 0},           // line 1010
+      {{0xF000}, 0x2000, 0, 0},           // line 1111
+      {{0x4E43}, 0x2000, 0, 0},           // TRAP #3
+      {{0x4E4F}, 0x2000, 31, 0},          // TRAP #15
+      {{0x4E70}, 0x0000, 0, 0},           // RESET, user mode
+      {{0x4E70}, 0x2000, 0, 132},         // RESET
+      {{0x4E72, 0x2700}, 0x2000, 0, 4},   // STOP
+      {{0x4E72, 0x2700}, 0x0000, 0, 4},   // STOP, user mode
+      {{0x4E76}, 0x2002, 0, 0},           // TRAPV, V set
+      {{0x4E76}, 0x2000, 0, 4},           // TRAPV, V clear
+      {{0x41BC, 0x000A}, 0x2000, 5, 14},  // CHK #10,D0 within the bound
+      {{0x41BC, 0x000A}, 0x2000, 11, 4},  // CHK #10,D0 above it
+  };
+  for (const auto &r : rows) {
+    uint32_t a = 0x400;
+    for (uint16_t w : r.code) {
+      poke(a, {w});
+      a += 2;
+    }
+    SR = r.sr;
+    D[0] = r.d0;
+    cycles = 0;
+    PC = OLD_PC = 0x400;
+    runprog();
+    EXPECT_EQ(cycles, r.cycles) << std::hex << r.code[0] << " sr " << r.sr;
+    EXPECT_EQ(PC, a) << std::hex << r.code[0];
+  }
+}
+
 // Every privileged instruction in user mode; MOVE from SR is not one on a 68000.
 TEST_F(Audit, PrivilegeInUserMode) {
   const std::vector<uint16_t> privileged[] = {
