@@ -4,6 +4,7 @@
 // so the caller's flags all start cleared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -206,6 +207,95 @@ const ReplacementCase replacementCases[] = {
     {"a size on FAIL stops it", "\tFAIL.W\tTEXT\n", 1, "ERROR: Invalid size code\n", 1, 0},
     {"a label on ENDC", "\tIFEQ\t0\nLAB\tENDC\n", 2, "ERROR: Label is not allowed\n", 1, 0},
 };
+
+// Each code from a line that raises it: its text, the source line it is
+// reported on and the class it is counted in. 0x103 and 0x207 cannot reach
+// a listing, 0x20D and 0x416 are never raised, 0x20E and 0x999 carry texts
+// of their own.
+struct RaisedCase {
+    int code;
+    const char* source;   // followed by END
+    int line;
+    int errors;
+    int warnings;
+};
+
+void PrintTo(const RaisedCase& c, std::ostream* os) {
+    *os << std::hex << c.code;
+}
+
+const RaisedCase raisedCases[] = {
+    {0x101, "\tDC.L\t0+'ABCDE'\n", 1, 0, 1},
+    {0x102, "\tDC.L\t$100000000\n", 1, 0, 1},
+    {0x104, "\tMOVE.W\t$8000.W,D0\n", 1, 0, 1},
+    {0x105, "\tORG\t$1001\n", 1, 0, 1},
+    {0x107, "\tEND\n", 1, 0, 1},
+    {0x108, "\tIF\t<EQ>\n\tENDI\n", 1, 0, 1},
+    {0x109, "\tWHILE\t<EQ>\n\tENDW\n", 1, 0, 1},
+    {0x10A, "\tM\nM\tMACRO\n\tENDM\n", 1, 0, 1},
+    {0x201, "\tMOVE.X\tD0,D1\n", 1, 1, 0},
+    {0x202, "\tADDQ\t#9,D0\n", 1, 1, 0},
+    {0x203, "\tMOVEQ\t#256,D0\n", 1, 1, 0},
+    {0x204, "\tTRAP\t#16\n", 1, 1, 0},
+    {0x205, "\tBRA.S\t*+2\n", 1, 1, 0},
+    {0x206, "\tMOVE.W\t32768(A0),D0\n", 1, 1, 0},
+    {0x208, "\tMOVE.B\t#256,D0\n", 1, 1, 0},
+    {0x209, "\tMOVE.W\t#65536,D0\n", 1, 1, 0},
+    {0x20A, "X\tEQU\t5\n\tMOVEM.L\t(SP)+,X\n", 2, 1, 0},
+    {0x20B, "R\tREG\tD0-D2\n\tMOVE.L\t#R,D0\n", 2, 1, 0},
+    {0x20C, "\tASL\t#9,D0\n", 1, 1, 0},
+    {0x301, "\tMOVE.W\tUNDEF,D0\n", 1, 1, 0},
+    {0x302, "\tMOVE.W\t#1/0,D0\n", 1, 1, 0},
+    {0x303, "L\tNOP\nL\tNOP\n", 2, 1, 0},
+    {0x305, "\tMOVEM.L\t(SP)+,SAVE\nSAVE\tREG\tD0\n", 1, 1, 0},
+    {0x306, "\tORG\tFWD\nFWD\tEQU\t1\n", 1, 1, 0},
+    {0x307, "\tDS.B\t-1\n", 1, 1, 0},
+    {0x401, "\tMOVE.L\tD0,D1,D2\n", 1, 1, 0},
+    {0x402, "\tFOO\n", 1, 1, 0},
+    {0x403, "\tJMP\tD0\n", 1, 1, 0},
+    {0x404, "\tEQU\t5\n", 1, 1, 0},
+    {0x405, "M\tMACRO\n\tNOP\n", 3, 1, 1},
+    {0x406, "M\tMACRO\n\tENDM\n\tM\t1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36\n", 3, 1, 0},
+    {0x407, "\tIFEQ\n\tENDC\n", 1, 1, 0},
+    {0x408, "\tASL\tD1\n", 1, 1, 0},
+    {0x409, "\tM\nM\tMACRO\n\tNOP\n\tENDM\nL\tNOP\n", 5, 1, 1},
+    {0x40A, "\tINCLUDE\tNOSUCHFILE.X68\n", 1, 1, 0},
+    {0x40B, "R\tMACRO\n\tR\n\tENDM\n\tR\n", 4, 1, 0},
+    {0x40C, "\tENDI\n", 1, 1, 0},
+    {0x40D, "\tENDW\n", 1, 1, 0},
+    {0x40E, "\tUNTIL\t<EQ> DO\n", 1, 1, 0},
+    {0x40F, "\tENDF\n", 1, 1, 0},
+    {0x410, "\tIF\t<EQ> THEN\n", 1, 1, 0},
+    {0x411, "\tWHILE\t<EQ> DO\n", 1, 1, 0},
+    {0x412, "\tFOR\tD0 = #1 TO #2 DO\n", 1, 1, 0},
+    {0x413, "\tBRA\t.30000005\n", 1, 1, 0},
+    {0x414, "LAB\tOPT\tCRE\n", 1, 1, 0},
+    {0x415, "\tUNLESS\n", 1, 1, 0},
+    {0x417, "\tOPT\tBIT\n\tBFTST\tD0{0:33}\n", 2, 1, 0},
+};
+
+const char* tableText(int code) {
+    for (const MessageRow& row : messageTable)
+        if (row.code == code)
+            return row.text;
+    return "";
+}
+
+class AuditRaisedTest : public ::testing::TestWithParam<RaisedCase> {};
+
+TEST_P(AuditRaisedTest, ReportedWithItsTextAndCountedInItsClass) {
+    const RaisedCase& c = GetParam();
+    AsmOptions options;
+    options.war = true;
+    options.sex = true;
+    Assembly a = assembleText(std::string(c.source) + "\tEND\t0\n", options);
+    std::pair<int, std::string> expected{c.line, tableText(c.code)};
+    EXPECT_NE(std::find(a.messages.begin(), a.messages.end(), expected), a.messages.end()) << a.listing;
+    EXPECT_EQ(a.errors, c.errors) << a.listing;
+    EXPECT_EQ(a.warnings, c.warnings) << a.listing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Audit, AuditRaisedTest, ::testing::ValuesIn(raisedCases));
 
 class AuditReplacementTest : public ::testing::TestWithParam<ReplacementCase> {};
 
