@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "SIMOPS2.h"
 #include "asm_files.h"
+#include "main.h"
+#include "stdcrap.h"
 
 namespace {
 
@@ -467,6 +471,36 @@ TEST_F(AsmRobust, DISABLED_RepeatedSelfIncludeEnds) {
   const Assembly a = run(inc + inc + inc);
   EXPECT_GE(a.errors, 1);
   EXPECT_LT(a.listing.size(), 10u << 20);
+}
+
+// Whatever an assembly without errors writes, the simulator loads: random
+// selections of the corpus at locations across the memory.
+TEST_F(AsmRobust, CleanAssembliesLoadInTheSimulator) {
+  std::vector<unsigned char> mem(MEMSIZE, 0xFF);
+  memory = mem.data();
+  const char *const origins[] = {"$0", "$1000", "$FFFE", "$10000", "$123456", "$FF0000"};
+  for (int i = 0; i < 24; i++) {
+    std::string text = std::string("\tORG\t") + origins[i % 6] + "\n" + kPrelude;
+    // Each line once (labels stay unique), short branches left out (their
+    // target may end up too far).
+    std::vector<std::string> lines = kValidLines;
+    std::shuffle(lines.begin(), lines.end(), rng);
+    for (size_t n = 0; n < 60; n++)
+      if (lines[n].find(".S\t") == std::string::npos) text += lines[n] + "\n";
+    if (i % 2) text += kStructured;
+    const Assembly a = run(text + "\tEND\tSTART\n");
+    ASSERT_EQ(a.errors, 0) << text << (a.messages.empty() ? "" : a.messages[0].second);
+    const SRecordImage image = loadSRecords(a.srec);
+    std::fill(mem.begin(), mem.end(), 0xFF);
+    ErrorStream.Clear();
+    PC = 0xFFFFFFFF;
+    const std::string path = (folder / "prog.S68").string();
+    EXPECT_EQ(loadSrec(path.c_str()), 0) << ErrorStream.str() << "\n" << a.srec;
+    EXPECT_TRUE(image.ended);
+    EXPECT_EQ(PC, image.start);
+    EXPECT_TRUE(mem == image.memory);
+  }
+  memory = nullptr;
 }
 
 // Every mnemonic with random operands and sizes.
