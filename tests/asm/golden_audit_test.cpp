@@ -47,12 +47,23 @@ const AuditFixture fixtures[] = {
     {"longline", 1, 0, {{10, "ERROR: Invalid opcode\n"}}},
 };
 
-Assembly assembleAudit(const AuditFixture& f) {
+// Assembles a copy of the fixture, its line ends turned into CR LF when asked.
+Assembly assembleAudit(const AuditFixture& f, bool crlf = false) {
     AsmOptions options;
     options.war = false;
+    std::string text = readWholeFile(auditFolder / (std::string(f.name) + ".X68"));
+    if (crlf) {
+        std::string converted;
+        for (char c : text) {
+            if (c == '\n')
+                converted += '\r';
+            converted += c;
+        }
+        text = converted;
+    }
     std::filesystem::path folder = scratchFolder();
     std::filesystem::path source = folder / (std::string(f.name) + ".X68");
-    writeWholeFile(source, readWholeFile(auditFolder / (std::string(f.name) + ".X68")));
+    writeWholeFile(source, text);
     Assembly a = assemblePath(source, options);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -70,6 +81,13 @@ TEST_P(GoldenAuditTest, ListingMatches) {
 TEST_P(GoldenAuditTest, SRecordsMatch) {
     const AuditFixture& f = GetParam();
     Assembly a = assembleAudit(f);
+    EXPECT_EQ(a.srec, readWholeFile(auditFolder / (std::string(f.name) + ".S68")));
+}
+
+TEST_P(GoldenAuditTest, CrLfSourceGivesTheSameFiles) {
+    const AuditFixture& f = GetParam();
+    Assembly a = assembleAudit(f, true);
+    EXPECT_EQ(a.listing, readWholeFile(auditFolder / (std::string(f.name) + ".L68")));
     EXPECT_EQ(a.srec, readWholeFile(auditFolder / (std::string(f.name) + ".S68")));
 }
 
