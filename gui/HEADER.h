@@ -78,7 +78,9 @@ class wxRichTextCtrl;
 bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path);
 
 class wxListBox;
-// The list box that receives the assembler's messages.
+// The list box that receives the assembler's messages (connected to the assembler).
 void SetAsmErrBox(wxListBox* box);
+// Appends one assembler message to that list box.
+void DispError(int lineNum, std::string text);
 
 #endif

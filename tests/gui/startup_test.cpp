@@ -10,6 +10,7 @@
 #include "GuiTest.h"
 #include "HEADER.h"
 #include "OutWindow.h"
+#include "PROTO.h"
 
 namespace {
 
@@ -341,4 +342,13 @@ TEST_F(StartedFrame, ListingPopUpMenuHasItsThreeCommands)
         EXPECT_TRUE(item->GetHelp().empty());
     }
     EXPECT_EQ(menu->GetTitle(), "");
+}
+
+TEST_F(StartedFrame, AssemblerMessagesGoToTheMessageList)
+{
+    printError(nullptr, 0x401, 12);
+    ASSERT_EQ(frame->ListBox2->GetCount(), 1u);
+    std::string message = errorMessage(0x401);
+    message.pop_back();  // its line end
+    EXPECT_EQ(frame->ListBox2->GetString(0), FromCore("Line 12: " + message));
 }
