@@ -103,6 +103,16 @@ TEST_P(GoldenAuditTest, MessagesAndCounts) {
 INSTANTIATE_TEST_SUITE_P(Audit, GoldenAuditTest, ::testing::ValuesIn(fixtures),
                          [](const ::testing::TestParamInfo<AuditFixture>& info) { return std::string(info.param.name); });
 
+// An option met in pass 1 is already in force when pass 2 starts: a call
+// before OPT MEX is listed expanded.
+TEST(AuditOptions, OptionOfPassOneHoldsFromTheStartOfPassTwo) {
+    AsmOptions options;
+    options.war = false;
+    Assembly a = assembleText("M\tMACRO\n\tNOP\n\tENDM\n\tM\n\tOPT\tMEX\n\tEND\t0\n", options);
+    std::string expanded = "00000000  4E71                       5m             NOP\n";
+    EXPECT_NE(a.listing.find(expanded), std::string::npos) << a.listing;
+}
+
 struct MessageRow {
     int code;
     const char* text;
