@@ -163,6 +163,9 @@ const HaltRow kHalts[] = {
      "Bus Error: Instruction at  400 accessing address 1000000Execution halted", true},
     {"movep_store_past_memory", 0x400, {0x0188, 0x0000}, 0x2000, [] { A[0] = 0xFFFFFE; },
      "Bus Error: Instruction at  400 accessing address 1000000Execution halted", true},
+    // RTS with an odd stack pointer: the pop faults and ends the instruction.
+    {"rts_odd_stack", 0x400, {0x4E75}, 0x2000, [] { A[8] = 0x1001; },
+     "Address Error: Instruction at  400 accessing address 1001Execution halted", true},
     // TRAP #15 task 9
     {"trap_task9", 0x400, {0x4E4F}, 0x2000, [] { D[0] = 9; },
      "Simulation Halted via Trap #9", true},
@@ -358,6 +361,8 @@ const SpecRow kDecodeRows[] = {
 
 TEST(AuditDecode, RowsAndNames) {
   ASSERT_EQ(std::size(kDecodeRows), static_cast<size_t>(NUM_INST_ROWS));
+  const int firstRows[17] = {0, 15, 16, 18, 20, 53, 57, 60, 61, 65, 68, 69, 73, 80, 83, 86, 87};
+  for (int l = 0; l < 17; l++) EXPECT_EQ(offsets[l], firstRows[l]) << l;
   for (int i = 0; i < NUM_INST_ROWS; i++) {
     EXPECT_EQ(inst_arr[i].mask, kDecodeRows[i].mask) << i;
     EXPECT_EQ(inst_arr[i].val, kDecodeRows[i].val) << i;
@@ -483,6 +488,37 @@ TEST_F(Audit, OddPcFaultsTwiceThenHalts) {
   EXPECT_EQ(ErrorStream.str(),
             "Address Error: Instruction at  401 accessing address  401"
             "Address or Bus error during exception processing. Execution halted");
+  EXPECT_TRUE(halt);
+}
+
+TEST_F(Audit, BranchToAnOddAddressFaultsAtTheTarget) {
+  // BRA.S +1: the branch reads nothing at its target and completes; the
+  // fetch there faults, and the second attempt halts.
+  poke(0x400, {0x6001});
+  PC = OLD_PC = 0x400;
+  runprog();
+  EXPECT_EQ(ErrorStream.str(), "");
+  EXPECT_EQ(PC, 0x403u);
+  EXPECT_EQ(OLD_PC, 0x403u);
+  runprog();
+  EXPECT_EQ(ErrorStream.str(), "Address Error: Instruction at  403 accessing address  403");
+  EXPECT_FALSE(halt);
+  runprog();
+  EXPECT_EQ(ErrorStream.str(),
+            "Address Error: Instruction at  403 accessing address  403"
+            "Address Error: Instruction at  403 accessing address  403"
+            "Address or Bus error during exception processing. Execution halted");
+  EXPECT_TRUE(halt);
+}
+
+TEST_F(Audit, JumpToAnOddAddressHaltsAtTheJump) {
+  // JMP (A0) reads the word at its target, so an odd target halts the JMP.
+  poke(0x400, {0x4ED0});
+  A[0] = 0x1001;
+  PC = OLD_PC = 0x400;
+  runprog();
+  EXPECT_EQ(ErrorStream.str(), "Address Error: Instruction at  400 accessing address 1001Execution halted");
+  EXPECT_EQ(PC, 0x402u);
   EXPECT_TRUE(halt);
 }
 
