@@ -166,6 +166,9 @@ const HaltRow kHalts[] = {
     // RTS with an odd stack pointer: the pop faults and ends the instruction.
     {"rts_odd_stack", 0x400, {0x4E75}, 0x2000, [] { A[8] = 0x1001; },
      "Address Error: Instruction at  400 accessing address 1001Execution halted", true},
+    // STOP #$0700 in supervisor mode loads SR and so leaves supervisor mode.
+    {"stop_to_user_mode", 0x400, {0x4E72, 0x0700}, 0x2000, nullptr,
+     "supervisor privilege violation at location  400. Execution halted", true},
     // TRAP #15 task 9
     {"trap_task9", 0x400, {0x4E4F}, 0x2000, [] { D[0] = 9; },
      "Simulation Halted via Trap #9", true},
@@ -452,6 +455,24 @@ TEST_F(Audit, PrivilegeInUserMode) {
   runprog();
   EXPECT_EQ(ErrorStream.str(), "");
   EXPECT_EQ(D[0] & 0xFFFF, 0x0015u);
+}
+
+TEST_F(Audit, WriteFaultMessages) {
+  OLD_PC = 0x400;
+  mem[0xFFFFFE] = 0x12;
+  mem[0xFFFFFF] = 0x34;
+  EXPECT_EQ(mem_put(0x11223344, 0xFFFFFE, LONG_MASK), EXEC_FAILURE);
+  EXPECT_EQ(mem_put(0x1122, 0x1001, WORD_MASK), EXEC_FAILURE);
+  EXPECT_EQ(mem_put(0x11, 0x1000000, BYTE_MASK), EXEC_FAILURE);
+  EXPECT_EQ(ErrorStream.str(),
+            "Bus Error: Instruction at  400 accessing address fffffe"
+            "Address Error: Instruction at  400 accessing address 1001"
+            "Bus Error: Instruction at  400 accessing address 1000000");
+  EXPECT_EQ(mem[0xFFFFFE], 0x12);
+  EXPECT_EQ(mem[0xFFFFFF], 0x34);
+  EXPECT_EQ(mem_put(0xABCD, 0xFFFFFE, WORD_MASK), EXEC_OK);
+  EXPECT_EQ(mem[0xFFFFFE], 0xAB);
+  EXPECT_FALSE(halt);
 }
 
 TEST_F(Audit, TraceLineThenHaltMessage) {
@@ -1339,6 +1360,13 @@ const SrecRow kSrecs[] = {
      "S00600004844521B\nS1061000AABBCCB8\nS9030400F8\n",
      "S0 = HDR .S68 file read successful", 0, 0x400,
      {{0x1000, 0xAA}, {0x1002, 0xCC}, {0x1003, 0xFF}}},
+    // The assembler's own header and the records it writes for DC.W $4E71 at
+    // 0x1000 with END $1000.
+    {"assembler_file",
+     "S021000036384B50524F4720202031314352454154454420425920566F726C616E6581\n"
+     "S10510004E712B\nS804001000EB\n",
+     "S0 = 68KPROG   11CREATED BY Vorlane .S68 file read successful", 0, 0x1000,
+     {{0x1000, 0x4E}, {0x1001, 0x71}}},
     {"no_final_line_end",
      rec('1', "1000", "AABBCC") + "\n" + kEnd400,
      ".S68 file read successful", 0, 0x400, {{0x1000, 0xAA}}},
