@@ -78,7 +78,7 @@ TEST_F(CloseTest, CloseBeforeAnySimulationFreesNoMemory)
     EXPECT_FALSE(alive);
 }
 
-TEST_F(CloseTest, NoTimerTickReachesTheFrameAfterItsClose)
+TEST_F(CloseTest, ExitWhileBothTimersRunLeavesNoTickForTheFrame)
 {
     frame->Show();
     FramePeer::RunTimer(*frame).Start(1);
@@ -93,7 +93,8 @@ TEST_F(CloseTest, NoTimerTickReachesTheFrameAfterItsClose)
     }
     EXPECT_GT(CountReached(probe::frameCalls, run), 0u) << "the run timer was not ticking";
     EXPECT_GT(CountReached(probe::frameCalls, blink), 0u) << "the blink timer was not ticking";
-    frame->Close(false);
+    wxCommandEvent exit(wxEVT_MENU, Frame::idMenuFileExit);
+    frame->ProcessWindowEvent(exit);
     EXPECT_FALSE(FramePeer::RunTimer(*frame).IsRunning());
     probe::frameCalls.clear();  // the frame and its bindings may go while pumping
     probe::frameEvents.clear();
