@@ -4,6 +4,7 @@
 // return, count an error where a line is not valid and write its listing; the
 // sanitizer build reports any access outside a buffer.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +20,25 @@
 
 namespace {
 
-// Ends the test process when an assembly does not come back: a hung assembly
-// fails with a signal instead of holding the run. The bound is generous.
+// Ends the test process when an assembly does not come back, or when it
+// writes a file beyond any sane size: a hung or runaway assembly fails with a
+// signal instead of holding the run or filling the disk. The bounds are generous.
 class HangGuard {
  public:
-  explicit HangGuard(unsigned seconds) { alarm(seconds); }
-  ~HangGuard() { alarm(0); }
+  explicit HangGuard(unsigned seconds) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit capped = saved_;
+    capped.rlim_cur = std::min<rlim_t>(saved_.rlim_max, rlim_t{256} << 20);
+    setrlimit(RLIMIT_FSIZE, &capped);
+    alarm(seconds);
+  }
+  ~HangGuard() {
+    alarm(0);
+    setrlimit(RLIMIT_FSIZE, &saved_);
+  }
+
+ private:
+  rlimit saved_{};
 };
 
 // One line of every machine instruction and directive form, each valid on its
@@ -165,7 +179,7 @@ class AsmRobust : public ::testing::Test {
     std::error_code ignored;
     std::filesystem::remove(folder / "prog.L68", ignored);
     writeWholeFile(source, text);
-    HangGuard guard(120);
+    HangGuard guard(60);
     return assemblePath(source, options);
   }
 
