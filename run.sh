@@ -12,8 +12,8 @@ fi
 "$ROOT/tools/setup.sh"
 EXE="$BUILD_DIR/gui/vorlane"
 if [ ! -x "$EXE" ]; then
-  echo "The IDE is not built yet in this version; the core and assembler libraries are."
-  exit 0
+  echo "The IDE was not built: $EXE is missing." >&2
+  exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY (or run under xvfb-run) to start the IDE." >&2

@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "GuiTest.h"
 #include "XServer.h"
@@ -28,26 +30,31 @@ int WaitFor(pid_t pid, int ms)
     return -1;
 }
 
-}  // namespace
-
-TEST(Program, StartsWithAFileArgumentAndClosesCleanly)
+// Starts argv[0] with `args` in `dir`, waits for its window, asks it to close
+// and checks that it ends cleanly without sanitizer reports.
+void StartShowAndClose(const std::vector<std::string>& args, const std::string& dir,
+                       const std::string& logName)
 {
-    const std::string exe = VORLANE_BUILD_DIR "/gui/vorlane";
-    const std::string source = VORLANE_SOURCE_DIR "/tests/gui/fixtures/hello.X68";
-    const std::string log = VORLANE_BUILD_DIR "/vorlane-program-test.log";
-    ASSERT_EQ(access(exe.c_str(), X_OK), 0) << exe;
+    const std::string log = VORLANE_BUILD_DIR "/" + logName;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string exeArg = exe, sourceArg = source;
-    char* argv[] = {&exeArg[0], &sourceArg[0], nullptr};
+    std::vector<std::string> argStore = args;
+    std::vector<char*> argv;
+    for (std::string& a : argStore)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ), 0);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0) << argv[0];
 
+    // run.sh checks its packages and the build before it execs the program,
+    // under the same process id; allow for that.
     unsigned long window = 0;
-    for (int waited = 0; waited < 20000 && !window; waited += 100) {
+    for (int waited = 0; waited < 120000 && !window; waited += 100) {
         window = FindShownWindow(pid, "Vorlane Port");
         if (!window) {
             int status = 0;
@@ -76,4 +83,25 @@ TEST(Program, StartsWithAFileArgumentAndClosesCleanly)
     // Sanitizer reports of an instrumented build land in the log.
     EXPECT_EQ(text.str().find("runtime error"), std::string::npos) << text.str();
     EXPECT_EQ(text.str().find("Sanitizer"), std::string::npos) << text.str();
+}
+
+}  // namespace
+
+TEST(Program, StartsWithAFileArgumentAndClosesCleanly)
+{
+    const std::string exe = VORLANE_BUILD_DIR "/gui/vorlane";
+    ASSERT_EQ(access(exe.c_str(), X_OK), 0) << exe;
+    StartShowAndClose({exe, VORLANE_SOURCE_DIR "/tests/gui/fixtures/hello.X68"}, VORLANE_SOURCE_DIR,
+                      "vorlane-program-test.log");
+}
+
+// As a new user starts it from the README: ./run.sh with a relative file name.
+TEST(Program, RunScriptOpensTheWindowWithARelativeFile)
+{
+    setenv("BUILD_DIR", VORLANE_BUILD_DIR, 1);
+    setenv("SANITIZE", VORLANE_SANITIZED ? "1" : "0", 1);
+    StartShowAndClose({"./run.sh", "tests/gui/fixtures/hello.X68"}, VORLANE_SOURCE_DIR,
+                      "vorlane-run-script-test.log");
+    unsetenv("BUILD_DIR");
+    unsetenv("SANITIZE");
 }
