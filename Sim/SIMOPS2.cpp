@@ -1,6 +1,8 @@
 // The simulated program's files and the S-record loader.
 #include "SIMOPS2.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <exception>
 #include <string>
@@ -34,6 +36,14 @@ void take_slot(int i, FILE *fp, const char *fname) {
   std::snprintf(files[i].name, sizeof files[i].name, "%s", fname);
 }
 
+// Only regular files, or for a new file a name that does not exist yet: a
+// pipe or a device could block the simulator for good, or never end.
+bool openable(const char *fname, bool may_create) {
+  struct stat st;
+  if (stat(fname, &st) != 0) return may_create;
+  return S_ISREG(st.st_mode);
+}
+
 // A stdio stream must be repositioned when it turns from reading to writing
 // or back; without it the data read or written is undefined.
 void switch_direction(FileStruct *f, bool writing) {
@@ -63,7 +73,7 @@ void openFile(int32_t *fn, const char *fname, int16_t *result) {
   *result = FILE_ERROR;
   *fn = -1;
   const int i = free_slot();
-  if (i < 0) return;
+  if (i < 0 || !openable(fname, false)) return;
   if (FILE *fp = std::fopen(fname, "r+b")) {
     take_slot(i, fp, fname);
     *fn = i;
@@ -79,7 +89,7 @@ void newFile(int32_t *fn, const char *fname, int16_t *result) {
   *result = FILE_ERROR;
   *fn = -1;
   const int i = free_slot();
-  if (i < 0) return;
+  if (i < 0 || !openable(fname, true)) return;
   if (FILE *fp = std::fopen(fname, "w+b")) {
     take_slot(i, fp, fname);
     *fn = i;

@@ -5,6 +5,7 @@
 // reports undefined behaviour. The checks are invariants, never outcomes.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -228,6 +229,28 @@ TEST_F(CoreRobust, EveryTrap15TaskWithEdgeRegisters) {
           frame.calls.clear();
         }
       }
+    }
+  }
+}
+
+// The program's file services open only regular files: a pipe or a device
+// would block the simulator for good or never end.
+TEST_F(CoreRobust, FileServicesRefusePipesAndDevices) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  for (const char *name : {"pipe", "/dev/zero", "/dev/null", "."}) {
+    for (int task : {51, 52}) {
+      std::memset(memory + 0x2000, 0, 64);
+      std::memcpy(memory + 0x2000, name, std::strlen(name));
+      D[0] = static_cast<uint32_t>(task);
+      A[1] = 0x2000;
+      memory[0x1000] = 0x4E;
+      memory[0x1001] = 0x4F;
+      PC = OLD_PC = 0x1000;
+      alarm(20);  // a blocked open ends the test process instead of the run
+      stepAndCheck(0x4E4F);
+      alarm(0);
+      EXPECT_EQ(D[0] & 0xFFFF, 2u) << name << " task " << task;
+      EXPECT_EQ(D[1], 0xFFFFFFFFu) << name << " task " << task;
     }
   }
 }
