@@ -400,7 +400,8 @@ TEST_F(LoaderRobust, OneDamagedRecordFailsTheLoad) {
     std::vector<std::string> lines = validFile(kind);
     const size_t which = below(static_cast<uint32_t>(lines.size()));
     lines[which] = corrupt(lines[which]);
-    const std::string text = join(lines);
+    std::string text = join(lines, i % 2 ? "\r\n" : "\n");
+    if (i % 4 == 0) text.resize(text.size() - (i % 2 ? 2 : 1));  // no final line end
     EXPECT_NE(load(text), 0) << "line " << which << ":\n" << text << ErrorStream.str();
     if (HasFailure()) return;
   }
@@ -426,6 +427,8 @@ TEST_F(LoaderRobust, HostileFilesFailTheLoad) {
       record('4', 0x1000, {1, 2}) + "\n" + end,
       record('6', 0x1000, {}) + "\n",
       "s9030000FC\n",
+      "S9030000FD",  // bad checksum, no line end
+      record('1', 0x1000, {1, 2}) + "\n" + "S9030000F",
       "S9030000fc junk\n",
       "S903\n",
       "S9\n",
