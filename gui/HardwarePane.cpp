@@ -1,6 +1,8 @@
 // The hardware pane: switches, seven-segment digits and LEDs.
 #include "Vorlane_rivu2Main.h"
 
+#include <wx/bookctrl.h>
+
 #include "HEADER.h"
 
 void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent&) {}
@@ -15,4 +17,17 @@ std::string Vorlane_rivu2Frame::HardwareAddressText(int box)
     return ToCore(boxes[box - 1]->GetValue());
 }
 
-void Vorlane_rivu2Frame::ShowHardwarePage() {}
+void Vorlane_rivu2Frame::ShowHardwarePage()
+{
+    // The page may have been moved to any of the pane notebooks.
+    wxBookCtrlBase* book = wxDynamicCast(Panel9->GetParent(), wxBookCtrlBase);
+    if (!book)
+        return;
+    for (size_t page = 0; page < book->GetPageCount(); ++page) {
+        if (book->GetPageText(page) == _("Hardware")) {
+            book->SetSelection(page);
+            break;
+        }
+    }
+    book->SetClientSize(440, book->GetClientSize().y);
+}

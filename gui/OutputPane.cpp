@@ -1,22 +1,44 @@
 // The output pane: painting the simulated program's window and its keyboard input.
 #include "Vorlane_rivu2Main.h"
 
-#include "OutWindow.h"
+#include <wx/dcclient.h>
 
-void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent&) {}
+#include "OutWindow.h"
+#include "stdcrap.h"
+
+void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
+{
+    // The handler may be bound to another panel than Panel4 (full screen).
+    wxWindow* panel = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxPaintDC dc(panel ? panel : Panel4);
+    if (OutWindowData)
+        OutWindowData->Paint(dc);
+}
 void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
 {
     event.Skip();  // the control keeps its own behaviour until this pane handles it
 }
 void Vorlane_rivu2Frame::OnPanel4Char(wxKeyEvent&) {}
-void Vorlane_rivu2Frame::OnBlink(wxTimerEvent&) {}
+void Vorlane_rivu2Frame::OnBlink(wxTimerEvent&)
+{
+    if (OutWindowData && OutWindowData->OnBlink())
+        RefreshOutput();
+}
 
 // ---- The output window as the core sees it: forwarded to OutWindowData,
 // which exists from start-up until the frame closes. ----
 
 void Vorlane_rivu2Frame::ReadText(char*, uint32_t*, uint32_t*) {}
 void Vorlane_rivu2Frame::ReadChar(char*) {}
-void Vorlane_rivu2Frame::RefreshOutput() {}
+void Vorlane_rivu2Frame::RefreshOutput()
+{
+    if (OutWindowData)
+        OutWindowData->RefreshOutput(OutStream.str(), OutStream.NewData);
+    OutStream.Clear();
+    // Only new text, a drawing with double buffering off or the repaint task
+    // may show the image again: that is what holds double-buffered drawings back.
+    OutStream.NewData = false;
+}
 
 void Vorlane_rivu2Frame::CLR_OUTPUT()
 {
