@@ -517,6 +517,18 @@ TEST_F(AsmRobust, CleanAssembliesLoadInTheSimulator) {
   memory = nullptr;
 }
 
+// A source path that names a folder or nothing fails the assembly with an
+// error, never as a clean one.
+TEST_F(AsmRobust, SourceThatIsNoFileFails) {
+  std::filesystem::create_directory(folder / "dir.X68");
+  for (const char *name : {"dir.X68", "missing.X68"}) {
+    HangGuard guard(60);
+    const Assembly a = assemblePath(folder / name);
+    EXPECT_NE(a.result, 0) << name;
+    EXPECT_GE(a.errors, 1) << name;
+  }
+}
+
 // Every mnemonic with random operands and sizes.
 TEST_F(AsmRobust, RandomOperandsOnEveryMnemonic) {
   for (int file = 0; file < 10; file++) {
