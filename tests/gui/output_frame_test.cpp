@@ -80,6 +80,15 @@ bool AnyWhite(const OUT_WINDOW& w, int x0, int y0, int x1, int y1)
     return false;
 }
 
+// Runs the event loop until a tick of the blink timer shows the cursor block
+// (up to three seconds).
+bool WaitForTick(const OUT_WINDOW* w)
+{
+    for (int waited = 0; waited < 3000 && !w->CursorShown; waited += 50)
+        PumpEvents(50);
+    return w->CursorShown;
+}
+
 size_t Reached(const std::vector<const wxEventFunctor*>& calls, const wxEventFunctor& want)
 {
     return std::count_if(calls.begin(), calls.end(),
@@ -233,6 +242,7 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
     frame->gotorc(2, 1);
     const int x = out->CursorX + 5, y = out->CursorY + 10;
     out->StartCursorBlink();
+    out->CursorBlink.Stop();  // the first ticks come from the test alone
     wxTimerEvent tick(out->CursorBlink);
 
     frame->ProcessWindowEvent(tick);
@@ -250,15 +260,18 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
 
     // The real timer reaches OnBlink through the frame.
     probe::frameCalls.clear();
-    PumpEvents(1200);
+    out->CursorBlink.Start(500);
+    ASSERT_TRUE(WaitForTick(out));
     EXPECT_GE(Reached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
-              2u);
+              1u);
+    EXPECT_EQ(out->ShownPixel(x, y), OUT_WINDOW::White);
 
-    // Stopping the blink erases a shown block and shows that.
-    if (!out->CursorShown)
-        frame->ProcessWindowEvent(tick);
-    ASSERT_TRUE(out->CursorShown);
+    // Stopping the blink erases a shown block through the frame's OnBlink,
+    // which shows that.
+    probe::frameCalls.clear();
     out->KillCursorBlink(frame);
+    EXPECT_EQ(Reached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
+              1u);
     EXPECT_FALSE(out->BlinkCursor);
     EXPECT_FALSE(out->CursorShown);
     EXPECT_FALSE(out->CursorBlink.IsRunning());
@@ -272,7 +285,7 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
 TEST_F(OutputFrameTest, ClosingWhileTheCursorBlinksIsClean)
 {
     out->StartCursorBlink();
-    PumpEvents(600);
+    ASSERT_TRUE(WaitForTick(out));
     ASSERT_TRUE(out->CursorBlink.IsRunning());
     frame->Close(true);
     EXPECT_EQ(frame->OutWindowData, nullptr);
