@@ -140,6 +140,10 @@ int movem(int size, char* label, char* op, int* errorPtr) {
             char* r = opParse(skipSpace(p + 1), &dest, &destCode);
             raiseError(errorPtr, destCode);
             if (r != nullptr && destCode < 0x300) {
+                if (!endsField(*r)) {
+                    raiseError(errorPtr, E_SYNTAX);
+                    return 0;
+                }
                 if (!(dest.mode & STORE_MODES)) {
                     raiseError(errorPtr, E_INV_ADDR_MODE);
                     return 0;
@@ -169,9 +173,13 @@ int movem(int size, char* label, char* op, int* errorPtr) {
             return 0;
         }
         listCode = 0;
-        evalList(p, &mask, &listCode);
+        p = evalList(p, &mask, &listCode);
         if (listCode != 0) {
             raiseError(errorPtr, listCode);
+            return 0;
+        }
+        if (!endsField(*p)) {
+            raiseError(errorPtr, E_SYNTAX);
             return 0;
         }
         writeWord(opcode | 0x400 | effAddr(&source));

@@ -106,6 +106,12 @@ const MovemLine movemLines[] = {
     {"\tMOVEM.B\tD0,(A0)\n", 0x1000, {0x48, 0x90, 0x00, 0x01}, 1},
     // A PC-relative source counts from its extension word, after the mask.
     {"\tMOVEM.W\tTAB(PC),D0\nTAB\tDC.W\t1\n", 0x1000, {0x4C, 0xBA, 0x00, 0x01, 0x00, 0x02, 0x00, 0x01}, 0},
+    // After the last operand only a blank and a comment may follow; other
+    // text is a syntax error and no code is written.
+    {"\tMOVEM.L\tD0,-(A7)\tsave\n\tMOVEM.L\t(A7)+,D0 back\n", 0x1000,
+     {0x48, 0xE7, 0x80, 0x00, 0x4C, 0xDF, 0x00, 0x01}, 0},
+    {"\tMOVEM.L\tD0,-(A7),D1\n\tDC.W\t$ABCD\n", 0x1000, {0xAB, 0xCD}, 1},
+    {"\tMOVEM.L\t(A7)+,D0/D1,D5\n\tDC.W\t$ABCD\n", 0x1000, {0xAB, 0xCD}, 1},
 };
 
 class MovemLineTest : public ::testing::TestWithParam<MovemLine> {};
