@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,11 @@
 
 namespace {
 
-// Deepest nesting of INCLUDE files; a file that includes itself stops here.
+// Deepest nesting of INCLUDE files.
 constexpr int MAX_INCLUDE_DEPTH = 16;
 
-int includeDepth = 0;   // INCLUDE files being read right now
+int includeDepth = 0;                   // INCLUDE files being read right now
+FILE* includers[MAX_INCLUDE_DEPTH];     // includers[i]: the file whose INCLUDE opened level i + 1 (the source at 0)
 
 bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -169,6 +171,29 @@ int64_t regularFileSize(const std::string& path) {
     return static_cast<int64_t>(st.st_size);
 }
 
+// True when the open file other is the file st describes.
+bool sameFile(FILE* other, const struct stat& st) {
+    struct stat own;
+    return other != nullptr && fstat(fileno(other), &own) == 0 && own.st_dev == st.st_dev &&
+           own.st_ino == st.st_ino;
+}
+
+// An opened INCLUDE file that must not be read: one the assembler is writing
+// (it grows with every line read from it) or one already being read up the
+// INCLUDE chain (a file that includes itself).
+bool refusedInclude(FILE* f) {
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0)
+        return true;
+    for (FILE* own : {listFile, objFile, binFile, tmpFile, inFile})
+        if (sameFile(own, st))
+            return true;
+    for (int i = 0; i < includeDepth; i++)
+        if (sameFile(includers[i], st))
+            return true;
+    return false;
+}
+
 // The INCLUDE name: quoted (blanks allowed) or up to the first space.
 std::string includeName(const char* op) {
     const char* p = rawTail(op);
@@ -219,14 +244,14 @@ bool startFileDirective(int size, const char* label, const char* op, int* errorP
 // including file's input, line text and line number on every way out.
 class IncludeScope {
 public:
-    explicit IncludeScope(FILE* file) : file_(file), previous_(inFile), lineNum_(lineNum) {
+    explicit IncludeScope(FILE* file) : file_(file), lineNum_(lineNum) {
         std::memcpy(savedLine_, line, sizeof savedLine_);
+        includers[includeDepth++] = inFile;
         inFile = file;
-        includeDepth++;
     }
     ~IncludeScope() {
         std::fclose(file_);
-        inFile = previous_;
+        inFile = includers[includeDepth - 1];
         std::memcpy(line, savedLine_, sizeof savedLine_);
         lineNum = lineNum_;
         includeDepth--;
@@ -236,7 +261,6 @@ public:
 
 private:
     FILE* file_;
-    FILE* previous_;
     int lineNum_;
     char savedLine_[MAXLINE];
 };
@@ -583,6 +607,10 @@ int include(int size, char* label, char* op, int* errorPtr) {
         FILE* f = nullptr;
         if (includeDepth < MAX_INCLUDE_DEPTH && regularFileSize(path) >= 0)
             f = std::fopen(path.c_str(), "r");
+        if (f != nullptr && refusedInclude(f)) {
+            std::fclose(f);
+            f = nullptr;
+        }
         if (f == nullptr) {
             raiseError(errorPtr, E_FILE_ERROR);
             return 0;

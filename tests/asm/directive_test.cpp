@@ -157,17 +157,57 @@ TEST(DirectiveFiles, OnlyRegularFilesAreRead) {
         EXPECT_EQ(m.second, "ERROR: Unable to access specified file\n");
 }
 
-// A file that includes itself stops at the nesting limit with one error.
-TEST(DirectiveFiles, SelfIncludeStops) {
+const char* const kFileError = "ERROR: Unable to access specified file\n";
+
+// A file already being read up the INCLUDE chain is refused, under any name
+// it goes by: the rest of the file is assembled once.
+TEST(DirectiveFiles, IncludingAFileBeingReadIsRefused) {
+    struct Case {
+        const char* source;
+        const char* other;   // b.x68, included by the source, or null
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"\tINCLUDE\tprog.X68\n\tDC.B\t1\n\tEND\t0\n", nullptr, {1}},
+        {"\tINCLUDE\t./prog.X68\n\tDC.B\t1\n\tEND\t0\n", nullptr, {1}},
+        {"\tINCLUDE\tb.x68\n\tDC.B\t1\n\tEND\t0\n", "\tDC.B\t2\n\tINCLUDE\tprog.X68\n\tDC.B\t3\n", {2, 3, 1}},
+        {"\tINCLUDE\tb.x68\n\tDC.B\t1\n\tEND\t0\n", "\tDC.B\t2\n\tINCLUDE\tb.x68\n\tDC.B\t3\n", {2, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        ScratchSources files;
+        files.write("prog.X68", c.source);
+        if (c.other != nullptr)
+            files.write("b.x68", c.other);
+        Assembly a = files.assemble("prog.X68");
+        EXPECT_EQ(a.messages, (Messages{{1, kFileError}})) << c.source;
+        EXPECT_EQ(loadedFrom(a, 0), c.bytes) << c.source;
+    }
+}
+
+// A chain of different files stops at the nesting limit with one error.
+TEST(DirectiveFiles, DeepIncludeChainStopsAtTheLimit) {
     ScratchSources files;
-    files.write("self.X68", "\tINCLUDE\tself.X68\n\tDC.B\t1\n");
-    AsmOptions o;
-    o.war = false;
-    Assembly a = files.assemble("self.X68", o);
-    EXPECT_EQ(a.errors, 1);
-    std::vector<uint8_t> bytes = loadedFrom(a, 0);
-    EXPECT_GT(bytes.size(), 1u);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 1), static_cast<long>(bytes.size()));
+    for (int i = 0; i < 20; i++)
+        files.write("f" + std::to_string(i) + ".x68",
+                    "\tDC.B\t" + std::to_string(i) + "\n\tINCLUDE\tf" + std::to_string(i + 1) + ".x68\n");
+    files.write("prog.X68", "\tINCLUDE\tf0.x68\n\tEND\t0\n");
+    Assembly a = files.assemble("prog.X68");
+    EXPECT_EQ(a.messages, (Messages{{1, kFileError}}));
+    std::vector<uint8_t> expected;
+    for (uint8_t i = 0; i < 16; i++)
+        expected.push_back(i);
+    EXPECT_EQ(loadedFrom(a, 0), expected);
+}
+
+// The assembler's own listing, S-record and temporary files are being
+// written while they would be read: refused.
+TEST(DirectiveFiles, OwnOutputFilesAreRefused) {
+    ScratchSources files;
+    files.write("prog.X68", "\tINCLUDE\tprog.L68\n\tINCLUDE\tprog.S68\n\tINCLUDE\tVorlanetemp.tmp\n"
+                            "\tDC.B\t7\n\tEND\t0\n");
+    Assembly a = files.assemble("prog.X68");
+    EXPECT_EQ(a.messages, (Messages{{1, kFileError}, {2, kFileError}, {3, kFileError}}));
+    EXPECT_EQ(loadedFrom(a, 0), std::vector<uint8_t>{7});
 }
 
 // Macro definitions and continued calls inside an included file read on in
