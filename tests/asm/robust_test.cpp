@@ -313,7 +313,7 @@ TEST_F(AsmRobust, SpoiltCorpusLinesAreErrors) {
 }
 
 // Text glued to a MOVEM's last operand, or a third operand.
-TEST_F(AsmRobust, DISABLED_MovemWithTrailingTextIsAnError) {
+TEST_F(AsmRobust, MovemWithTrailingTextIsAnError) {
   expectErrorsOnTheirLines(*this, {
                                       "\tMOVEM.L\tD0-D7/A0-A6,-(A7)(",
                                       "\tMOVEM.L\tD0,-(A7),D1",
@@ -472,7 +472,7 @@ TEST_F(AsmRobust, DeepNestingEnds) {
 
 // A source that includes its own listing while the listing is being written
 // must end: the included file grows with every line read from it.
-TEST_F(AsmRobust, DISABLED_IncludingTheListingBeingWrittenEnds) {
+TEST_F(AsmRobust, IncludingTheListingBeingWrittenEnds) {
   const Assembly a = run(repeated("\tNOP\n", 600) + "\tINCLUDE\tprog.L68\n\tEND\n");
   EXPECT_FALSE(a.listing.empty());
   EXPECT_LT(a.listing.size(), 10u << 20);
@@ -480,7 +480,7 @@ TEST_F(AsmRobust, DISABLED_IncludingTheListingBeingWrittenEnds) {
 
 // A file that includes itself several times: the depth limit alone leaves
 // 3^16 includes to read.
-TEST_F(AsmRobust, DISABLED_RepeatedSelfIncludeEnds) {
+TEST_F(AsmRobust, RepeatedSelfIncludeEnds) {
   const std::string inc = "\tINCLUDE\t" + source.string() + "\n";
   const Assembly a = run(inc + inc + inc);
   EXPECT_GE(a.errors, 1);
