@@ -2,30 +2,14 @@
 // file and run on the core.
 #include <gtest/gtest.h>
 
-#include "../asm/asm_files.h"
-#include "FakeFrame.h"
 #include "SIMOPS2.h"
 #include "STARTSIM.h"
-#include "sim_fixture.h"
+#include "assembled_program.h"
 
 namespace {
 
-class AssembledProgram : public SimCoreTest {
+class AssembledProgram : public AssembledProgramTest {
  protected:
-  FakeFrame frame;
-  std::filesystem::path folder = scratchFolder();
-
-  void SetUp() override {
-    SimCoreTest::SetUp();
-    MainApp = &frame;
-  }
-  void TearDown() override {
-    MainApp = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    SimCoreTest::TearDown();
-  }
-
   // Assembles source into the scratch folder, loads its S-record file into a
   // memory filled with 0xFF and resets as the workspace does.
   void load(const std::string &source) {

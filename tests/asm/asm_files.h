@@ -100,6 +100,29 @@ inline Assembly assembleText(const std::string& text, const AsmOptions& options 
     return a;
 }
 
+// Assembles a copy of the fixture file in a scratch folder, its line ends
+// turned into CR LF when asked, so the fixture's own folder gets no outputs.
+inline Assembly assembleFixtureCopy(const std::filesystem::path& fixture, const AsmOptions& options,
+                                    bool crlf = false) {
+    std::string text = readWholeFile(fixture);
+    if (crlf) {
+        std::string converted;
+        for (char c : text) {
+            if (c == '\n')
+                converted += '\r';
+            converted += c;
+        }
+        text = converted;
+    }
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::path source = folder / fixture.filename();
+    writeWholeFile(source, text);
+    Assembly a = assemblePath(source, options);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return a;
+}
+
 inline std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -47,27 +47,10 @@ const AuditFixture fixtures[] = {
     {"longline", 1, 0, {{10, "ERROR: Invalid opcode\n"}}},
 };
 
-// Assembles a copy of the fixture, its line ends turned into CR LF when asked.
 Assembly assembleAudit(const AuditFixture& f, bool crlf = false) {
     AsmOptions options;
     options.war = false;
-    std::string text = readWholeFile(auditFolder / (std::string(f.name) + ".X68"));
-    if (crlf) {
-        std::string converted;
-        for (char c : text) {
-            if (c == '\n')
-                converted += '\r';
-            converted += c;
-        }
-        text = converted;
-    }
-    std::filesystem::path folder = scratchFolder();
-    std::filesystem::path source = folder / (std::string(f.name) + ".X68");
-    writeWholeFile(source, text);
-    Assembly a = assemblePath(source, options);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return a;
+    return assembleFixtureCopy(auditFolder / (std::string(f.name) + ".X68"), options, crlf);
 }
 
 class GoldenAuditTest : public ::testing::TestWithParam<AuditFixture> {};

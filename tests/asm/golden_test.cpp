@@ -60,26 +60,8 @@ void PrintTo(const Golden& g, std::ostream* os) {
     *os << g.name;
 }
 
-// Assembles a copy of the fixture (with its line ends turned into CR LF when
-// asked) in a scratch folder.
 Assembly assembleFixture(const Golden& g, bool crlf = false) {
-    std::string text = readWholeFile(goldenFolder / (std::string(g.name) + ".X68"));
-    if (crlf) {
-        std::string converted;
-        for (char c : text) {
-            if (c == '\n')
-                converted += '\r';
-            converted += c;
-        }
-        text = converted;
-    }
-    std::filesystem::path folder = scratchFolder();
-    std::filesystem::path source = folder / (std::string(g.name) + ".X68");
-    writeWholeFile(source, text);
-    Assembly a = assemblePath(source, g.options);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return a;
+    return assembleFixtureCopy(goldenFolder / (std::string(g.name) + ".X68"), g.options, crlf);
 }
 
 void expectGolden(const Golden& g, const Assembly& a) {

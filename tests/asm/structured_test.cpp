@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../Sim/FakeFrame.h"
-#include "../Sim/sim_fixture.h"
+#include "../Sim/assembled_program.h"
 #include "SIMOPS2.h"
 #include "STARTSIM.h"
 #include "asm_files.h"
@@ -478,22 +477,7 @@ TEST(StructuredListing, InsideAMacroExpansion) {
 // A program of every form, run on the core
 // ---------------------------------------------------------------------------
 
-class StructuredProgram : public SimCoreTest {
- protected:
-    FakeFrame frame;
-    std::filesystem::path folder = scratchFolder();
-
-    void SetUp() override {
-        SimCoreTest::SetUp();
-        MainApp = &frame;
-    }
-    void TearDown() override {
-        MainApp = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        SimCoreTest::TearDown();
-    }
-};
+class StructuredProgram : public AssembledProgramTest {};
 
 TEST_F(StructuredProgram, EveryFormRunsToTheExpectedRegisters) {
     const std::filesystem::path src = folder / "prog.X68";
