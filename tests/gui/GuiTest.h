@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/app.h>
@@ -45,6 +46,13 @@ struct FramePeer {
     static std::vector<wxString>& OpenFilepath(Frame& f) { return f.OpenFilepath; }
     static std::vector<wxString>& OpenFilename(Frame& f) { return f.OpenFilename; }
 };
+
+// How many of the recorded handler calls are `want`.
+inline size_t CountReached(const std::vector<const wxEventFunctor*>& calls, const wxEventFunctor& want)
+{
+    return std::count_if(calls.begin(), calls.end(),
+                         [&](const wxEventFunctor* f) { return f->IsMatching(want); });
+}
 
 // Runs the event loop (timers included) for about `ms` milliseconds.
 inline void PumpEvents(long ms)

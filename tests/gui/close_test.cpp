@@ -17,12 +17,6 @@ int CountBox(const wxString&, const wxString&, long, wxWindow*)
     return wxOK;
 }
 
-size_t CountReached(const std::vector<const wxEventFunctor*>& calls, const wxEventFunctor& want)
-{
-    return std::count_if(calls.begin(), calls.end(),
-                         [&](const wxEventFunctor* f) { return f->IsMatching(want); });
-}
-
 }  // namespace
 
 class CloseTest : public FrameTest {

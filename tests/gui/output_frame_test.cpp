@@ -89,12 +89,6 @@ bool WaitForTick(const OUT_WINDOW* w)
     return w->CursorShown;
 }
 
-size_t Reached(const std::vector<const wxEventFunctor*>& calls, const wxEventFunctor& want)
-{
-    return std::count_if(calls.begin(), calls.end(),
-                         [&](const wxEventFunctor* f) { return f->IsMatching(want); });
-}
-
 }  // namespace
 
 // The frame shown on its simulator page with the "Output" page in front, a
@@ -262,7 +256,7 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
     probe::frameCalls.clear();
     out->CursorBlink.Start(500);
     ASSERT_TRUE(WaitForTick(out));
-    EXPECT_GE(Reached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
+    EXPECT_GE(CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
               1u);
     EXPECT_EQ(out->ShownPixel(x, y), OUT_WINDOW::White);
 
@@ -270,7 +264,7 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
     // which shows that.
     probe::frameCalls.clear();
     out->KillCursorBlink(frame);
-    EXPECT_EQ(Reached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
+    EXPECT_EQ(CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_TIMER, &Frame::OnBlink, frame)),
               1u);
     EXPECT_FALSE(out->BlinkCursor);
     EXPECT_FALSE(out->CursorShown);
