@@ -4,21 +4,9 @@
 void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnFontSelect(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnFontSizeSelect(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnEditErase(wxEraseEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnEditFocus(wxMouseEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnEditChar(wxKeyEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
+PASS_EVENT_ON(OnEditErase, wxEraseEvent)
+PASS_EVENT_ON(OnEditPaint, wxPaintEvent)
+PASS_EVENT_ON(OnEditFocus, wxMouseEvent)
+PASS_EVENT_ON(OnEditChar, wxKeyEvent)
 void Vorlane_rivu2Frame::OnFileNotebookPageClose(wxAuiNotebookEvent&) {}
 void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&) {}

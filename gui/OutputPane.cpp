@@ -14,10 +14,7 @@ void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
     if (OutWindowData)
         OutWindowData->Paint(dc);
 }
-void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
+PASS_EVENT_ON(OnPanel4KeyDown, wxKeyEvent)
 void Vorlane_rivu2Frame::OnPanel4Char(wxKeyEvent&) {}
 void Vorlane_rivu2Frame::OnBlink(wxTimerEvent&)
 {

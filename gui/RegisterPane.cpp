@@ -3,19 +3,7 @@
 
 void Vorlane_rivu2Frame::OnTextCtrlD0Text1(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnRegFocus(wxMouseEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnRegChar(wxKeyEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnSRFocus(wxMouseEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
-void Vorlane_rivu2Frame::OnSRChar(wxKeyEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
+PASS_EVENT_ON(OnRegFocus, wxMouseEvent)
+PASS_EVENT_ON(OnRegChar, wxKeyEvent)
+PASS_EVENT_ON(OnSRFocus, wxMouseEvent)
+PASS_EVENT_ON(OnSRChar, wxKeyEvent)

@@ -5,7 +5,4 @@ void Vorlane_rivu2Frame::OnListBox1DClick(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnSimListMenuMem(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnSimListMenuWatch(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnSimListMenuBoth(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnSimListFileRDown(wxMouseEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
+PASS_EVENT_ON(OnSimListFileRDown, wxMouseEvent)

@@ -1,8 +1,5 @@
 // The stack pane.
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnP7Size(wxSizeEvent& event)
-{
-    event.Skip();  // the control keeps its own behaviour until this pane handles it
-}
+PASS_EVENT_ON(OnP7Size, wxSizeEvent)
 void Vorlane_rivu2Frame::OnTextCtrl2Focus(wxMouseEvent&) {}

@@ -755,4 +755,9 @@ private:
     bool StartUpFailed = false;  // the program's directory could not be found
 };
 
+// Defines a frame handler that leaves the event to the control's own
+// behaviour until its pane handles it.
+#define PASS_EVENT_ON(handler, EventType) \
+    void Vorlane_rivu2Frame::handler(EventType& event) { event.Skip(); }
+
 #endif
