@@ -7,6 +7,8 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "HEADER.h"
+
 namespace {
 
 const uint32_t RGBMask = 0x00FFFFFF;
@@ -517,7 +519,7 @@ int OUT_WINDOW::GlyphWidth(unsigned char c)
 {
     if (Widths[c] < 0) {
         char b = Printable(static_cast<char>(c));
-        Widths[c] = memDc.GetTextExtent(wxString::From8BitData(&b, 1)).GetWidth();
+        Widths[c] = memDc.GetTextExtent(FromCore(std::string(1, b))).GetWidth();
     }
     return Widths[c];
 }
@@ -544,7 +546,7 @@ void OUT_WINDOW::DrawRun(const std::string& run, int x, int y)
     }
     if (visible.empty())
         return;
-    wxString s = wxString::From8BitData(visible.data(), visible.size());
+    wxString s = FromCore(visible);
     wxSize extent = memDc.GetTextExtent(s);
     int mw = std::max(1, std::min(extent.GetWidth(), Width + 2 * CharW));
     int mh = std::max(1, std::max(extent.GetHeight(), CharH));
