@@ -92,14 +92,12 @@ uint32_t ApplyRop(int mode, uint32_t s, uint32_t d)
 }
 
 OUT_WINDOW::OUT_WINDOW(wxWindow* panel)
-    : Echo(false), WaitingText(false), WaitingChar(false), FullScreen(false), OrigRes(0, 0),
-      OrigMaxim(false), DrawLoc(0, 0), NLCount(0), str(nullptr), size(nullptr), inNum(nullptr),
-      ch(nullptr), CursorShown(false), BlinkCursor(false), CursorX(0), CursorY(0),
-      DoubleBuffer(false), Panel(panel), CharW(8), CharH(RowHeight), Widths(256, -1),
-      Pixels(Width * Height, Black), Shown(Width * Height, Black), BitmapStale(true),
-      NewData(false), PenColour(White), PenWidth(1), BrushColour(Black), TextColour(White),
+    : FullScreen(false), OrigRes(0, 0), OrigMaxim(false), CursorX(0), CursorY(0), Panel(panel),
+      CharW(8), CharH(RowHeight), Widths(256, -1), Pixels(Width * Height, Black),
+      Shown(Width * Height, Black), BitmapStale(true), NewData(false), TextColour(White),
       Mode(CopyMode), Mark(Width * Height, 0), Generation(0), OutlineEnd(0)
 {
+    // Reset() below sets the rest: the input state, pen, brush and drawing place.
     Font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
     if (!Font.IsOk()) {
         Font = wxSystemSettings::GetFont(wxSYS_ANSI_FIXED_FONT);
