@@ -76,12 +76,7 @@ bool readInput(char* buf) {
 // Counts and sends the code a line has so far, and clears it: the line
 // engine reports only what the rest of the line raises.
 void reportSoFar(int* errorPtr) {
-    int code = *errorPtr;
-    if (code > 0x200)
-        errorCount++;
-    else if (code > 0x100)
-        warningCount++;
-    printError(listFlag ? listFile : nullptr, code, lineNum);
+    reportLineCode(*errorPtr);
     *errorPtr = 0;
 }
 
