@@ -353,11 +353,7 @@ int assemble(char* text, int* errorPtr) {
             listLoc();
 
         char capLine[MAXLINE];
-        size_t n = std::strlen(text);
-        if (n > MAXLINE - 1)
-            n = MAXLINE - 1;
-        std::memcpy(capLine, text, n);
-        capLine[n] = '\0';
+        copyLine(capLine, text);
         strcap(capLine, capLine);
         char* first = skipSpace(capLine);
         tokenize(capLine, ", \t\n", token, tokens);
@@ -642,6 +638,14 @@ int strcap(char* d, const char* s) {
             capitalise = !capitalise;
     }
     return 0;
+}
+
+void copyLine(char* to, const char* from) {
+    size_t n = std::strlen(from);
+    if (n > MAXLINE - 1)
+        n = MAXLINE - 1;
+    std::memcpy(to, from, n);
+    to[n] = '\0';
 }
 
 char* skipSpace(char* p) {

@@ -46,14 +46,6 @@ bool sameWord(const char* a, const char* b) {
     return *a == *b;
 }
 
-void copyLine(char* to, const char* from) {
-    size_t n = std::strlen(from);
-    if (n > LINE_CHARS)
-        n = LINE_CHARS;
-    std::memcpy(to, from, n);
-    to[n] = '\0';
-}
-
 // Reads the next line of the current input: the body of the innermost
 // running expansion, unless an INCLUDE file was opened since it began; else
 // the file being read. Only the source's own lines advance the line number:

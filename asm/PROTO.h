@@ -22,6 +22,8 @@ int pickMask(int size, const flavor* flavorPtr, int* errorPtr);
 char* fieldParse(char* p, opDescriptor* d, int* errorPtr);
 int tokenize(char* instr, const char* delim, char** token, char* tokens);
 int strcap(char* d, const char* s);
+// Copies a line into a MAXLINE buffer, cut to fit.
+void copyLine(char* to, const char* from);
 char* skipSpace(char* p);
 
 // ---- BUILD: instruction builders (mask, size, source, dest, errorPtr) ------

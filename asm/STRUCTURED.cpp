@@ -387,11 +387,7 @@ void stcUnless(Statement& s) {
 // Copies the upper-cased line without its comment: a semicolon outside
 // single quotes ends the statement.
 void statementText(const char* source, char* out) {
-    size_t n = std::strlen(source);
-    if (n > MAXLINE - 1)
-        n = MAXLINE - 1;
-    std::memcpy(out, source, n);
-    out[n] = '\0';
+    copyLine(out, source);
     strcap(out, out);
     bool quoted = false;
     for (char* p = out; *p != '\0'; p++) {
