@@ -167,8 +167,7 @@ int MULS() {
 
 int NEG() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & size;
   result = (0u - dest) & size;
@@ -180,8 +179,7 @@ int NEG() {
 
 int NEGX() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & size;
   const uint32_t x = (SR & SR_X) ? 1 : 0;
@@ -194,8 +192,7 @@ int NEGX() {
 
 int CLR() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & size;
   result = 0;
@@ -207,8 +204,7 @@ int CLR() {
 
 int TST() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   dest = EV1 & size;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, dest, dest, dest, size, 0);

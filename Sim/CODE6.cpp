@@ -122,8 +122,7 @@ int OR() { return and_or(OP_OR); }
 
 int EOR() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   source = D[(inst >> 9) & 7] & size;
   dest = EV1 & size;
@@ -134,8 +133,7 @@ int EOR() {
 
 int NOT() {
   uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  const int r = data_alt_operand(&size);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & size;
   result = ~dest & size;

@@ -189,6 +189,11 @@ int decode_size(uint32_t *result) {
   }
 }
 
+int data_alt_operand(uint32_t *size) {
+  if (decode_size(size) != EXEC_OK) return EXEC_ILLEGAL;
+  return eff_addr(*size, EA_DATA_ALT, 1);
+}
+
 // ---------------------------------------------------------------- decode table
 
 const int offsets[17] = {0, 15, 16, 18, 20, 53, 57, 60, 61, 65, 68, 69, 73, 80, 83, 86, 87};

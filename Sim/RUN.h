@@ -49,6 +49,9 @@ int eff_addr_noread(uint32_t size, int mask, int add_times);
 int eff_addr_code(int inst, int start);
 // Size field bits 7-6 of inst as a mask; 11 stores 0 and returns EXEC_FAILURE.
 int decode_size(uint32_t *result);
+// Size field, then a data alterable operand read into EA1/EV1 with its time.
+// EXEC_ILLEGAL for size 11, else eff_addr's result.
+int data_alt_operand(uint32_t *size);
 
 // One instruction: handler signature.
 typedef int (*inst_handler)();
