@@ -258,10 +258,12 @@ void stcWhile(Statement& s) {
     stcLabelW++;
 }
 
-void stcEndw(Statement& s) {
-    if (!haveEntries(2, s.errorPtr, E_NO_WHILE))
+// ENDW and ENDF: the loop's exit label over its top label; a branch back to
+// the top, then the exit.
+void closeLoop(Statement& s, uint32_t kind, int missing) {
+    if (!haveEntries(2, s.errorPtr, missing))
         return;
-    uint32_t exit = popKind(KIND_WHILE, s.errorPtr, E_NO_WHILE);
+    uint32_t exit = popKind(kind, s.errorPtr, missing);
     uint32_t top = popAny();
     generate("\tBRA\t" + refer(top, s.errorPtr) + "\n");
     generateLabel(exit);
@@ -322,15 +324,6 @@ void stcFor(Statement& s) {
     stcStack.push_back(exit);
     generate(std::string(down ? "\tBLT" : "\tBGT") + ext + refer(exit, s.errorPtr) + "\n");
     stcLabelF++;
-}
-
-void stcEndf(Statement& s) {
-    if (!haveEntries(2, s.errorPtr, E_NO_FOR))
-        return;
-    uint32_t exit = popKind(KIND_FOR, s.errorPtr, E_NO_FOR);
-    uint32_t top = popAny();
-    generate("\tBRA\t" + refer(top, s.errorPtr) + "\n");
-    generateLabel(exit);
 }
 
 void stcDbloop(Statement& s) {
@@ -441,7 +434,7 @@ int asmStructure(int, char* label, char*, int* errorPtr) {
         else if (same(keyword, "WHILE"))
             stcWhile(s);
         else if (same(keyword, "ENDW"))
-            stcEndw(s);
+            closeLoop(s, KIND_WHILE, E_NO_WHILE);
         else if (same(keyword, "REPEAT"))
             stcRepeat();
         else if (same(keyword, "UNTIL"))
@@ -449,7 +442,7 @@ int asmStructure(int, char* label, char*, int* errorPtr) {
         else if (same(keyword, "FOR"))
             stcFor(s);
         else if (same(keyword, "ENDF"))
-            stcEndf(s);
+            closeLoop(s, KIND_FOR, E_NO_FOR);
         else if (same(keyword, "DBLOOP"))
             stcDbloop(s);
         else if (same(keyword, "UNLESS"))
