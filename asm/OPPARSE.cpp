@@ -144,6 +144,40 @@ bool pcAt(const char* p) {
     return p[0] == 'P' && p[1] == 'C';
 }
 
+// Tries one family of "(" forms with a register after the displacement (An
+// or PC, told by isAt and forms). True when the operand is settled: *end is
+// its end, or null on an error. Else a displacement read before a form that
+// did not match leaves p after it, for the next family.
+bool displacedForms(char*& p, bool (*isAt)(const char*),
+                    char* (*forms)(char*, opDescriptor*, int*, bool*), opDescriptor* d,
+                    int* errorPtr, char** end) {
+    if (p[0] != '(')
+        return false;
+    bool evaluated;
+    bool matched;
+    char* q = displacementBefore(p, isAt, d, errorPtr, &evaluated);
+    if (evaluated) {
+        if (q == nullptr || *errorPtr >= 0x400) {
+            *end = nullptr;
+            return true;
+        }
+        if (q[0] == ',') {
+            *end = forms(q + 1, d, errorPtr, &matched);
+            if (matched)
+                return true;
+        }
+        p = q;
+    } else {
+        *end = forms(p + 1, d, errorPtr, &matched);
+        if (matched) {
+            d->data = 0;
+            d->backRef = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 struct specialReg {
     const char* name;
     int mode;
@@ -230,53 +264,14 @@ char* parse(char* p, opDescriptor* d, int* errorPtr) {
         }
     }
 
+    char* end;
     // 7. (d,An) and (d,An,Xn).
-    if (p[0] == '(') {
-        bool evaluated;
-        bool matched;
-        char* q = displacementBefore(p, anAt, d, errorPtr, &evaluated);
-        if (evaluated) {
-            if (q == nullptr || *errorPtr >= 0x400)
-                return nullptr;
-            if (q[0] == ',') {
-                char* r = anDispForms(q + 1, d, errorPtr, &matched);
-                if (matched)
-                    return r;
-            }
-            p = q;
-        } else {
-            char* r = anDispForms(p + 1, d, errorPtr, &matched);
-            if (matched) {
-                d->data = 0;
-                d->backRef = true;
-                return r;
-            }
-        }
-    }
+    if (displacedForms(p, anAt, anDispForms, d, errorPtr, &end))
+        return end;
 
     // 8. (d,PC) and (d,PC,Xn); without a displacement the target is 0.
-    if (p[0] == '(') {
-        bool evaluated;
-        bool matched;
-        char* q = displacementBefore(p, pcAt, d, errorPtr, &evaluated);
-        if (evaluated) {
-            if (q == nullptr || *errorPtr >= 0x400)
-                return nullptr;
-            if (q[0] == ',') {
-                char* r = pcDispForms(q + 1, d, errorPtr, &matched);
-                if (matched)
-                    return r;
-            }
-            p = q;
-        } else {
-            char* r = pcDispForms(p + 1, d, errorPtr, &matched);
-            if (matched) {
-                d->data = 0;
-                d->backRef = true;
-                return r;
-            }
-        }
-    }
+    if (displacedForms(p, pcAt, pcDispForms, d, errorPtr, &end))
+        return end;
 
     // 9. Control registers.
     for (const specialReg& sr : specialRegs) {
