@@ -34,7 +34,7 @@ bool BPoint::isBreak() const {
       default: access = false;
     }
     // The value is read straight from the block, never past its end.
-    if (!access || !memory || addr > MEMSIZE - n) return false;
+    if (!access || !in_memory(addr, n)) return false;
     for (int i = 0; i < n; i++) current = (current << 8) | memory[addr + i];
   } else {
     return false;

@@ -134,9 +134,6 @@ char *low_byte(uint32_t &r) {
   return reinterpret_cast<char *>(&r) + (first ? 0 : 3);
 }
 
-// Whether [addr, addr + n) lies inside the simulated memory.
-bool in_memory(uint32_t addr, uint64_t n) { return memory && static_cast<uint64_t>(addr) + n <= MEMSIZE; }
-
 constexpr size_t NAME_MAX_ = 255;  // longest file name the services take
 constexpr int LINE_READ_BYTES = 81;  // a line read writes at most 80 characters and a NUL
 

@@ -36,6 +36,8 @@ int size_bytes(uint32_t size) { return size == BYTE_MASK ? 1 : size == WORD_MASK
 
 }  // namespace
 
+bool in_memory(uint32_t addr, uint64_t n) { return memory && static_cast<uint64_t>(addr) + n <= MEMSIZE; }
+
 int mem_req(uint32_t loc, uint32_t size, uint32_t *result) {
   int r = check_access(loc, size);
   if (r != EXEC_OK) return r;

@@ -79,6 +79,8 @@ enum {
   CC_C_ASR = 10  // last bit out of an arithmetic shift right
 };
 
+// Whether [addr, addr + n) lies inside the simulated memory (false while there is none).
+bool in_memory(uint32_t addr, uint64_t n);
 // Sized big-endian memory read at loc; 0, EXEC_ADDRESS_ERROR or EXEC_BUS_ERROR.
 int mem_req(uint32_t loc, uint32_t size, uint32_t *result);
 // Sized big-endian memory write; 0, or EXEC_FAILURE after a fault (nothing written).
