@@ -219,7 +219,7 @@ Outcome load_line(int n, const Record &rec, const std::string &as_read) {
     case '1': case '2': case '3': {
       uint64_t addr = rec.address;  // 64 bits: an S3 address near 2^32 must not wrap to 0
       for (int i = 0; i < rec.length; i++, addr++) {
-        if (addr > 0xFFFFFF) {
+        if (addr >= MEMSIZE) {
           ErrorStream << "Invalid Address on line " << n << "...";
           invalid_data(n, as_read);
           return Outcome::INVALID;
