@@ -125,13 +125,12 @@ int add_sub_x(bool sub) {
     // The source is read before the destination register is lowered, so with
     // one register for both the operands are two successive values; a byte on
     // A7 steps by 2 to keep the stack aligned.
-    const uint32_t bytes = size == LONG_MASK ? 4 : size == WORD_MASK ? 2 : 1;
     uint32_t &ay = A[a_reg(ry)];
     uint32_t &ax = A[a_reg(rx)];
-    ay -= (bytes == 1 && ry == 7) ? 2 : bytes;
+    ay -= step_of(size, ry);
     int r = mem_req(ay, size, &source);
     if (r != EXEC_OK) return r;
-    ax -= (bytes == 1 && rx == 7) ? 2 : bytes;
+    ax -= step_of(size, rx);
     r = mem_req(ax, size, &dest);
     if (r != EXEC_OK) return r;
     put(mem_loc(ax), apply(sub, apply(sub, dest, source), x), size);

@@ -271,15 +271,14 @@ int CMPI() {
 int CMPM() {
   uint32_t size;
   if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  const uint32_t bytes = size == BYTE_MASK ? 1 : size == WORD_MASK ? 2 : 4;
   uint32_t &ay = A[a_reg(reg_y())];
   uint32_t &ax = A[a_reg(reg_x())];
   uint32_t src = 0, dst = 0;
   int r = mem_req(ay, size, &src);
-  ay += (bytes == 1 && reg_y() == 7) ? 2 : bytes;
+  ay += step_of(size, reg_y());
   if (r != EXEC_OK) return r;
   r = mem_req(ax, size, &dst);
-  ax += (bytes == 1 && reg_x() == 7) ? 2 : bytes;
+  ax += step_of(size, reg_x());
   if (r != EXEC_OK) return r;
   compare(src, dst, size);
   add_cycles(CMPM_POST, size);

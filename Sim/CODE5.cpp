@@ -69,10 +69,10 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
   }
   uint32_t &ay = A[a_reg(ry)];
   uint32_t &ax = A[a_reg(rx)];
-  ay -= ry == 7 ? 2 : 1;
+  ay -= step_of(BYTE_MASK, ry);
   int rc = mem_req(ay, BYTE_MASK, &source);
   if (rc != EXEC_OK) return rc;
-  ax -= rx == 7 ? 2 : 1;
+  ax -= step_of(BYTE_MASK, rx);
   rc = mem_req(ax, BYTE_MASK, &dest);
   if (rc != EXEC_OK) return rc;
   const BcdResult r = op(source, dest, x);

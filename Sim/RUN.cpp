@@ -44,12 +44,6 @@ uint32_t index_offset(uint32_t ext) {
   return sext8(ext) + x;
 }
 
-// (An)+ / -(An) step: a byte on A7 keeps the stack word-aligned.
-uint32_t step_of(uint32_t size, int reg) {
-  if (size == BYTE_MASK) return reg == 7 ? 2 : 1;
-  return size == WORD_MASK ? 2 : 4;
-}
-
 // The operand field of inst, and whether it is MOVE's destination.
 int select_field(int mask, bool *is_dest) {
   const int line = (inst >> 12) & 0xF;
@@ -178,6 +172,11 @@ int eff_addr_code(int inst, int start) {
   }
   if (mode < 7) return mode;
   return reg <= 4 ? 7 + reg : 12;
+}
+
+uint32_t step_of(uint32_t size, int reg) {
+  if (size == BYTE_MASK) return reg == 7 ? 2 : 1;
+  return size == WORD_MASK ? 2 : 4;
 }
 
 int decode_size(uint32_t *result) {
