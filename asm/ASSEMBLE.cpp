@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CODEGEN.h"
+#include "DIRECTIV.h"
 #include "PROTO.h"
 
 namespace {
@@ -244,6 +245,7 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             reportFailure("ERROR: Unable to open source file\n");
             return 0x400;
         }
+        setSourceFolder(fileName);
         // An output name equal to the source's (a source named *.L68) would
         // destroy the source: such an output is written beside it instead.
         std::string listName = outputName(workName, ".L68");

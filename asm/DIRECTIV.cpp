@@ -3,9 +3,9 @@
 #include "DIRECTIV.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +22,8 @@ constexpr int MAX_INCLUDE_DEPTH = 16;
 
 int includeDepth = 0;                   // INCLUDE files being read right now
 FILE* includers[MAX_INCLUDE_DEPTH];     // includers[i]: the file whose INCLUDE opened level i + 1 (the source at 0)
+std::string includerFolders[MAX_INCLUDE_DEPTH];  // includerFolders[i]: the folder of includers[i]
+std::string inFolder;                   // folder of the file being read, with its final "/" ("" when not known)
 
 bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -137,29 +139,23 @@ void stripTrailingWhite(std::string& s) {
         s.pop_back();
 }
 
-// The folder of the file being read, with its final "/", or "" when it is
-// not known. The driver opened the source by a name it keeps to itself, so
-// the name is asked of the system.
-std::string includingFolder() {
-    if (inFile == nullptr)
+// The real folder of an opened file (links resolved), with its final "/",
+// or "" when it is not known.
+std::string folderOf(const char* path) {
+    char* real = realpath(path, nullptr);
+    if (real == nullptr)
         return "";
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fileno(inFile));
-    char target[4096];
-    ssize_t n = readlink(link, target, sizeof target - 1);
-    if (n <= 0)
-        return "";
-    target[n] = '\0';
-    std::string path = target;
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string full = real;
+    std::free(real);
+    size_t slash = full.rfind('/');
+    return slash == std::string::npos ? "" : full.substr(0, slash + 1);
 }
 
 // A relative name is taken from the including source's folder.
 std::string resolveName(const std::string& name) {
     if (name.empty() || name[0] == '/')
         return name;
-    return includingFolder() + name;
+    return inFolder + name;
 }
 
 // Size of a regular file, or -1 for anything else (a device or a pipe could
@@ -244,14 +240,17 @@ bool startFileDirective(int size, const char* label, const char* op, int* errorP
 // including file's input, line text and line number on every way out.
 class IncludeScope {
 public:
-    explicit IncludeScope(FILE* file) : file_(file), lineNum_(lineNum) {
+    IncludeScope(FILE* file, const std::string& path) : file_(file), lineNum_(lineNum) {
         std::memcpy(savedLine_, line, sizeof savedLine_);
+        includerFolders[includeDepth] = inFolder;
         includers[includeDepth++] = inFile;
         inFile = file;
+        inFolder = folderOf(path.c_str());
     }
     ~IncludeScope() {
         std::fclose(file_);
         inFile = includers[includeDepth - 1];
+        inFolder = includerFolders[includeDepth - 1];
         std::memcpy(line, savedLine_, sizeof savedLine_);
         lineNum = lineNum_;
         includeDepth--;
@@ -266,6 +265,10 @@ private:
 };
 
 }  // namespace
+
+void setSourceFolder(const char* fileName) {
+    inFolder = folderOf(fileName);
+}
 
 bool endsField(char c) {
     return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -616,7 +619,7 @@ int include(int size, char* label, char* op, int* errorPtr) {
             return 0;
         }
         {
-            IncludeScope scope(f);
+            IncludeScope scope(f, path);
             while (!endFlag && readSourceLine(line, MAXLINE, inFile) != nullptr) {
                 if (line[0] == '*' || (line[0] != '\0' && line[1] == '~'))
                     continue;

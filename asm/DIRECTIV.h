@@ -16,6 +16,10 @@ void defineLabel(const char* label, int32_t value, int* errorPtr);
 // capText itself when the line holds no such tail.
 const char* rawTail(const char* capText);
 
+// Keeps the folder of the source the driver opened: relative INCLUDE and
+// INCBIN names are taken from the folder of the file that names them.
+void setSourceFolder(const char* fileName);
+
 // INCLUDE files being read right now (0 while the source itself is read).
 int includeLevel();
 

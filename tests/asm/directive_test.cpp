@@ -157,6 +157,22 @@ TEST(DirectiveFiles, OnlyRegularFilesAreRead) {
         EXPECT_EQ(m.second, "ERROR: Unable to access specified file\n");
 }
 
+// A relative INCLUDE or INCBIN name is taken from the folder of the file
+// that names it: an included file's own folder, then the source's again.
+TEST(DirectiveFiles, RelativeNamesFollowTheNamingFile) {
+    ScratchSources files;
+    std::filesystem::create_directory(files.folder / "sub");
+    files.write("sub/inc.x68", "\tDC.B\t2\n\tINCLUDE\tnext.x68\n\tINCBIN\tdata.bin\n");
+    files.write("sub/next.x68", "\tDC.B\t3\n");
+    files.write("sub/data.bin", "d");
+    files.write("next.x68", "\tDC.B\t5\n");
+    files.write("prog.X68", "\tORG\t$1000\n\tDC.B\t1\n\tINCLUDE\tsub/inc.x68\n\tINCLUDE\tnext.x68\n"
+                            "\tEND\t0\n");
+    Assembly a = files.assemble("prog.X68");
+    EXPECT_EQ(a.errors, 0) << a.listing;
+    EXPECT_EQ(loadedFrom(a, 0x1000), (std::vector<uint8_t>{1, 2, 3, 'd', 5}));
+}
+
 const char* const kFileError = "ERROR: Unable to access specified file\n";
 
 // A file already being read up the INCLUDE chain is refused, under any name
