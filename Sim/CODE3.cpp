@@ -122,17 +122,9 @@ int add_sub_x(bool sub) {
     result = dx & size;
     inc_cyc(size == LONG_MASK ? 8 : 4);
   } else {
-    // The source is read before the destination register is lowered, so with
-    // one register for both the operands are two successive values; a byte on
-    // A7 steps by 2 to keep the stack aligned.
-    uint32_t &ay = A[a_reg(ry)];
-    uint32_t &ax = A[a_reg(rx)];
-    ay -= step_of(size, ry);
-    int r = mem_req(ay, size, &source);
+    const int r = predec_pair(size, ry, rx);
     if (r != EXEC_OK) return r;
-    ax -= step_of(size, rx);
-    r = mem_req(ax, size, &dest);
-    if (r != EXEC_OK) return r;
+    const uint32_t ax = A[a_reg(rx)];
     put(mem_loc(ax), apply(sub, apply(sub, dest, source), x), size);
     value_of(mem_loc(ax), &result, size);
     inc_cyc(size == LONG_MASK ? 30 : 18);

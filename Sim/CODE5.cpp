@@ -67,14 +67,9 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
     inc_cyc(kAbcdSbcdCycles[REGISTER_FORM]);
     return EXEC_OK;
   }
-  uint32_t &ay = A[a_reg(ry)];
-  uint32_t &ax = A[a_reg(rx)];
-  ay -= step_of(BYTE_MASK, ry);
-  int rc = mem_req(ay, BYTE_MASK, &source);
+  const int rc = predec_pair(BYTE_MASK, ry, rx);
   if (rc != EXEC_OK) return rc;
-  ax -= step_of(BYTE_MASK, rx);
-  rc = mem_req(ax, BYTE_MASK, &dest);
-  if (rc != EXEC_OK) return rc;
+  const uint32_t ax = A[a_reg(rx)];
   const BcdResult r = op(source, dest, x);
   result = r.value;
   put(mem_loc(ax), result, BYTE_MASK);

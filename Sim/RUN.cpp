@@ -179,6 +179,16 @@ uint32_t step_of(uint32_t size, int reg) {
   return size == WORD_MASK ? 2 : 4;
 }
 
+int predec_pair(uint32_t size, int ry, int rx) {
+  uint32_t &ay = A[a_reg(ry)];
+  ay -= step_of(size, ry);
+  const int r = mem_req(ay, size, &source);
+  if (r != EXEC_OK) return r;
+  uint32_t &ax = A[a_reg(rx)];
+  ax -= step_of(size, rx);
+  return mem_req(ax, size, &dest);
+}
+
 int decode_size(uint32_t *result) {
   switch ((inst >> 6) & 3) {
     case 0: *result = BYTE_MASK; return EXEC_OK;

@@ -47,6 +47,10 @@ int eff_addr(uint32_t size, int mask, int add_times);
 int eff_addr_noread(uint32_t size, int mask, int add_times);
 // Index into the MOVE/MOVEM/LEA/PEA/JMP/JSR timing tables of a field of inst.
 int eff_addr_code(int inst, int start);
+// The -(Ay),-(Ax) operands of ADDX, SUBX, ABCD and SBCD into source and dest.
+// Ay is lowered and read before Ax is lowered, so with one register for both
+// they are two successive values. 0 or the read's fault.
+int predec_pair(uint32_t size, int ry, int rx);
 // (An)+ / -(An) step of register n: a byte on A7 keeps the stack word-aligned.
 uint32_t step_of(uint32_t size, int reg);
 // Size field bits 7-6 of inst as a mask; 11 stores 0 and returns EXEC_FAILURE.
