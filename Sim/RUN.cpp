@@ -347,7 +347,6 @@ int decode_row(uint32_t word) {
 namespace {
 
 int exec_result;  // result of the previous instruction; survives resets
-int cur_row;      // decode-table row of the current instruction
 
 // Appends "<what> at location <OLD_PC>. Execution halted".
 void append_at_location(const char *what) {
@@ -388,7 +387,7 @@ int exec_inst() {
     exec_result = mem_request(&PC, WORD_MASK, &inst);
     if (exec_result != EXEC_OK) return 0;  // the fault repeats next step and halts there
 
-    cur_row = decode_row(inst);
+    const int cur_row = decode_row(inst);
     if (cur_row >= 0) {
       if (trace) {
         std::snprintf(Simbuffer, sizeof Simbuffer, "PC=%08X  Code=%04X  %s", PC - 2, inst,
