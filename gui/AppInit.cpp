@@ -5,7 +5,7 @@
 #include <wx/app.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
-#include <wx/richtext/richtextctrl.h>
+#include <wx/stc/stc.h>
 #include <wx/stdpaths.h>
 
 #include "HEADER.h"
@@ -188,7 +188,7 @@ void Vorlane_rivu2Frame::InitAsmStart()
     const wxString path = wxTheApp->argv[1];
     OpenFilepath.push_back(path);
     OpenFilename.push_back(path.AfterLast('/'));
-    wxRichTextCtrl* page = CreateSourcePage();
+    wxStyledTextCtrl* page = CreateSourcePage();
     // Marked as not yet assembled, so that the simulator never runs an old assembly.
     FileNotebook->AddPage(page, OpenFilename.back() + "^", false);
     LoadSourceBytes(page, path);  // a missing file leaves an empty page under its name

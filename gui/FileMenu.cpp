@@ -3,7 +3,7 @@
 
 #include <wx/file.h>
 #include <wx/log.h>
-#include <wx/richtext/richtextctrl.h>
+#include <wx/stc/stc.h>
 
 #include "HEADER.h"
 
@@ -14,18 +14,21 @@ namespace {
 uint32_t NewFileCount = 1;  // numbers the untitled files; only ever grows
 }
 
-wxRichTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
+wxStyledTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
 {
-    // Multi-line, no wrapping; Tab and Enter reach the page.
-    wxRichTextCtrl* page =
-        new wxRichTextCtrl(FileNotebook, ID_TEXTCTRL1, wxEmptyString, wxPoint(128, 72), wxSize(504, 448),
-                           wxRE_MULTILINE | wxWANTS_CHARS | wxCLIP_CHILDREN | wxHSCROLL, wxDefaultValidator,
-                           "ID_TEXTCTRL1");
-    page->SetFont(LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New"));
+    // No wrapping (long lines scroll sideways); Tab and Enter reach the page.
+    wxStyledTextCtrl* page = new wxStyledTextCtrl(FileNotebook, ID_TEXTCTRL1, wxPoint(128, 72), wxSize(504, 448),
+                                                  wxWANTS_CHARS | wxCLIP_CHILDREN, "ID_TEXTCTRL1");
+    page->SetWrapMode(wxSTC_WRAP_NONE);
+    page->SetMarginWidth(1, 0);
+    const wxFont font = LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New");
+    page->SetFont(font);
+    page->StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
+    page->StyleClearAll();
     return page;
 }
 
-bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path)
+bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path)
 {
     std::string bytes;
     {
@@ -40,22 +43,21 @@ bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path)
         if (got < 0)
             return false;
     }
-    // Written rather than set, so that a last line break stays; not undoable.
-    page->Clear();
-    page->WriteText(FromCore(bytes));
-    page->GetCommandProcessor()->ClearCommands();
-    page->DiscardEdits();
+    // Loading is not an edit: no undo step, no modified mark.
+    page->SetText(FromCore(bytes));
+    page->EmptyUndoBuffer();
+    page->SetSavePoint();
     page->SetInsertionPoint(0);
     return true;
 }
 
-void Vorlane_rivu2Frame::BindSourcePage(wxRichTextCtrl* page)
+void Vorlane_rivu2Frame::BindSourcePage(wxStyledTextCtrl* page)
 {
     page->Bind(wxEVT_ERASE_BACKGROUND, &Vorlane_rivu2Frame::OnEditErase, this);
     page->Bind(wxEVT_PAINT, &Vorlane_rivu2Frame::OnEditPaint, this);
     page->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnEditFocus, this);
     page->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnEditChar, this);
-    page->Bind(wxEVT_TEXT, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
+    page->Bind(wxEVT_STC_CHANGE, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
 }
 
 void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
@@ -67,7 +69,7 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     ++NewFileCount;
     OpenFilename.push_back(name);
     OpenFilepath.push_back(wxString());
-    wxRichTextCtrl* page = CreateSourcePage();
+    wxStyledTextCtrl* page = CreateSourcePage();
     BindSourcePage(page);
     FileNotebook->AddPage(page, name + "*", false);
     page->SetValue(StdFile);

@@ -72,10 +72,10 @@ extern ProgramPathSource ProgramPath;
 // The directory of a program path, ending with "/"; empty when the path has no folder.
 std::string ProgramDirectory(const wxString& programPath);
 
-class wxRichTextCtrl;
+class wxStyledTextCtrl;
 // Puts a source file's bytes into an editor page, one character each (line
 // breaks become "\n"). False, with the page as it was, when it cannot be read.
-bool LoadSourceBytes(wxRichTextCtrl* page, const wxString& path);
+bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path);
 
 class wxListBox;
 // The list box that receives the assembler's messages (connected to the assembler).

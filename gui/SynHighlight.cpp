@@ -1,9 +1,9 @@
 // Syntax colouring of the source pages.
-#include <wx/richtext/richtextctrl.h>
+#include <wx/stc/stc.h>
 
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::Highlight(wxRichTextCtrl*)
+void Vorlane_rivu2Frame::Highlight(wxStyledTextCtrl*)
 {
     CanPaintEditor = false;
     CanPaintEditor = true;

@@ -35,7 +35,7 @@
 #include "stdcrap.h"
 
 class OUT_WINDOW;
-class wxRichTextCtrl;
+class wxStyledTextCtrl;
 struct FramePeer;
 
 // The frame is also what the simulation core reaches through MainApp.
@@ -56,10 +56,10 @@ public:
     void LoadSettings();
     void LoadTemplateFile();
     // SynHighlight.cpp
-    void Highlight(wxRichTextCtrl* page);
+    void Highlight(wxStyledTextCtrl* page);
     // FileMenu.cpp
-    wxRichTextCtrl* CreateSourcePage();         // an editor page as every page is made
-    void BindSourcePage(wxRichTextCtrl* page);  // its five event bindings
+    wxStyledTextCtrl* CreateSourcePage();         // an editor page as every page is made
+    void BindSourcePage(wxStyledTextCtrl* page);  // its five event bindings
     void OnMenuFileNew(wxCommandEvent& event);
     void OnMenuFileOpen(wxCommandEvent& event);
     void OnMenuSave(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/spinctrl.h>
+#include <wx/stc/stc.h>
 
 #include "GuiTest.h"
 #include "OutWindow.h"
@@ -292,7 +293,8 @@ const Binding startUpBindings[] = {
     {"page paint", FIRST_PAGE, Paint(), Want(wxEVT_PAINT, &Frame::OnEditPaint)},
     {"page left up", FIRST_PAGE, Mouse(wxEVT_LEFT_UP), Want(wxEVT_LEFT_UP, &Frame::OnEditFocus)},
     {"page char", FIRST_PAGE, Key(wxEVT_CHAR), Want(wxEVT_CHAR, &Frame::OnEditChar)},
-    {"page text", FIRST_PAGE, Command(wxEVT_TEXT, Frame::ID_TEXTCTRL1), Want(wxEVT_TEXT, &Frame::OnTextCtrl1Text)},
+    {"page text", FIRST_PAGE, Command(wxEVT_STC_CHANGE, Frame::ID_TEXTCTRL1),
+     Want(wxEVT_STC_CHANGE, &Frame::OnTextCtrl1Text)},
 };
 
 // Controls and commands whose events reach no handler of the frame.

@@ -5,7 +5,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/fontenum.h>
-#include <wx/richtext/richtextctrl.h>
+#include <wx/stc/stc.h>
 
 #include "GuiTest.h"
 #include "HEADER.h"
@@ -62,9 +62,9 @@ std::string FileBytes(const std::string& path)
     return bytes;
 }
 
-wxRichTextCtrl* Page(Frame* frame, size_t i)
+wxStyledTextCtrl* Page(Frame* frame, size_t i)
 {
-    return dynamic_cast<wxRichTextCtrl*>(frame->FileNotebook->GetPage(i));
+    return dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(i));
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST_F(StartTest, WithoutArgumentsOneNewUntitledPage)
     EXPECT_TRUE(number.empty() || number.IsNumber()) << name;
     EXPECT_EQ(FramePeer::OpenFilepath(*frame)[0], "");
     EXPECT_EQ(frame->FileNotebook->GetPageText(0), name + "*");
-    wxRichTextCtrl* page = Page(frame, 0);
+    wxStyledTextCtrl* page = Page(frame, 0);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetId(), Frame::ID_TEXTCTRL1);
     EXPECT_EQ(page->GetName(), "ID_TEXTCTRL1");
@@ -156,7 +156,7 @@ TEST_F(StartTest, FileArgumentOpensItsBytesUnderItsName)
     EXPECT_EQ(frame->FileNotebook->GetPageText(0), "hello.X68^") << "not yet assembled";
     EXPECT_EQ(FramePeer::OpenFilename(*frame), std::vector<wxString>{"hello.X68"});
     EXPECT_EQ(FramePeer::OpenFilepath(*frame), std::vector<wxString>{wxString(fixture)});
-    wxRichTextCtrl* page = Page(frame, 0);
+    wxStyledTextCtrl* page = Page(frame, 0);
     ASSERT_NE(page, nullptr);
     const std::string bytes = FileBytes(fixture);
     ASSERT_NE(bytes.find('\xe9'), std::string::npos) << "the fixture holds bytes above 127";
