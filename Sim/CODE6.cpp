@@ -32,7 +32,7 @@ const int kCycles[FORMS][2] = {
     {8, 12},   // AND, OR, EOR Dn,<memory>; NOT <memory>
     {4, 8},    // EOR Dn,Dn
     {4, 6},    // NOT Dn
-    {8, 14},   // ANDI #,Dn
+    {8, 16},   // ANDI #,Dn
     {8, 16},   // ORI, EORI #,Dn
     {12, 20},  // ANDI, ORI, EORI #,<memory>
     {20, 20},  // ANDI, ORI, EORI to CCR and to SR
