@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "STACK.h"
 #include "main.h"
@@ -17,7 +18,7 @@ const int pea_times[12] = {0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0};
 // The control address of LEA and PEA as a 32-bit number: an absolute short
 // address is sign-extended.
 int control_address(uint32_t *addr, int *mode) {
-  if (eff_addr_noread(BYTE_MASK, EA_CONTROL, 0) != EXEC_OK) return EXEC_ILLEGAL;
+  if (ea::locate<BYTE_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1) != EXEC_OK) return EXEC_ILLEGAL;
   *addr = EA1.addr;
   *mode = eff_addr_code(static_cast<int>(inst), 0);
   if (*mode == 7) from_2s_comp(*addr, WORD_MASK, addr);

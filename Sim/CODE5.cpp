@@ -4,6 +4,7 @@
 // decimal correction of 6 per digit that carried or exceeded 9. It gives the
 // processor's results and its N and V for any byte, decimal digits or not.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "UTILS.h"
 #include "main.h"
@@ -85,7 +86,7 @@ int ABCD() { return bcd_binary(bcd_add); }
 int SBCD() { return bcd_binary(bcd_sub); }
 
 int NBCD() {
-  int rc = eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+  int rc = ea::read<BYTE_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (rc != EXEC_OK) return rc;
   source = dest = EV1 & BYTE_MASK;
   const BcdResult r = bcd_sub(dest, 0, (SR & SR_X) ? 1 : 0);

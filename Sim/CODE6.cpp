@@ -1,5 +1,6 @@
 // Logical operations, including the CCR and SR immediate forms.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "UTILS.h"
 #include "main.h"
@@ -13,7 +14,7 @@ constexpr uint16_t CCR_IMPLEMENTED = 0x001F;
 
 enum LogicOp { OP_AND, OP_OR, OP_EOR };
 
-uint32_t combine(LogicOp op, uint32_t a, uint32_t b) {
+SIM_INLINE uint32_t combine(LogicOp op, uint32_t a, uint32_t b) {
   switch (op) {
     case OP_AND: return a & b;
     case OP_OR: return a | b;
@@ -21,7 +22,7 @@ uint32_t combine(LogicOp op, uint32_t a, uint32_t b) {
   }
 }
 
-bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
+SIM_INLINE bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
 // Execution times on top of the effective-address time. Rows in the order of
 // CycleForm; columns: byte or word, long.
@@ -38,15 +39,15 @@ const int kCycles[FORMS][2] = {
     {20, 20},  // ANDI, ORI, EORI to CCR and to SR
 };
 
-void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
+SIM_INLINE void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
 
 // N and Z from the result, V and C cleared, X kept.
-void logic_flags(uint32_t size) {
+SIM_INLINE void logic_flags(uint32_t size) {
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
 }
 
 // Writes dest op source through EA1 and sets the flags.
-void logic_to_ea(LogicOp op, uint32_t size) {
+SIM_INLINE void logic_to_ea(LogicOp op, uint32_t size) {
   result = combine(op, dest, source) & size;
   put(EA1, result, size);
   logic_flags(size);
@@ -54,43 +55,88 @@ void logic_to_ea(LogicOp op, uint32_t size) {
 
 // AND and OR: bit 8 set, Dn op <ea> to <ea> (memory alterable); clear,
 // <ea> op Dn to Dn (data modes).
-int and_or(LogicOp op) {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+template <LogicOp OP, uint32_t SIZE>
+int and_or() {
   const bool to_ea = (inst & 0x0100) != 0;
-  int r = eff_addr(size, to_ea ? 0x1FC : 0xFFD, 1);
+  const int field = inst & 0x3F;
+  const int r = to_ea ? ea::read<SIZE>(field, 0x1FC, EA1, EV1) : ea::read<SIZE>(field, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   uint32_t &dn = D[(inst >> 9) & 7];
   if (to_ea) {
-    source = dn & size;
-    dest = EV1 & size;
-    logic_to_ea(op, size);
-    add_cycles(TO_MEM, size);
+    source = dn & SIZE;
+    dest = EV1 & SIZE;
+    logic_to_ea(OP, SIZE);
+    add_cycles(TO_MEM, SIZE);
   } else {
-    source = EV1 & size;
-    dest = dn & size;
-    result = combine(op, dest, source) & size;
-    dn = (dn & ~size) | result;
-    logic_flags(size);
+    source = EV1 & SIZE;
+    dest = dn & SIZE;
+    result = combine(OP, dest, source) & SIZE;
+    dn = (dn & ~SIZE) | result;
+    logic_flags(SIZE);
     const bool reg_or_imm = ((inst >> 4) & 3) == 0 || (inst & 0x3F) == 0x3C;
-    add_cycles(reg_or_imm ? TO_DN_FROM_REG : TO_DN, size);
+    add_cycles(reg_or_imm ? TO_DN_FROM_REG : TO_DN, SIZE);
   }
   return EXEC_OK;
 }
 
 // ANDI, ORI and EORI: the immediate comes before the destination's extension words.
-int logic_immediate(LogicOp op) {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+template <LogicOp OP, uint32_t SIZE>
+int logic_immediate() {
   uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
-  mem_request(&PC, size, &imm);
-  int r = eff_addr(size, EA_DATA_ALT, 1);
+  mem_request(&PC, SIZE, &imm);
+  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
-  source = imm & size;
-  dest = EV1 & size;
-  logic_to_ea(op, size);
-  add_cycles(!ea_is_dreg() ? IMM_MEM : op == OP_AND ? ANDI_DN : ORI_EORI_DN, size);
+  source = imm & SIZE;
+  dest = EV1 & SIZE;
+  logic_to_ea(OP, SIZE);
+  add_cycles(!ea_is_dreg() ? IMM_MEM : OP == OP_AND ? ANDI_DN : ORI_EORI_DN, SIZE);
   return EXEC_OK;
+}
+
+template <LogicOp OP, uint32_t SIZE>
+int eor() {
+  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  if (r != EXEC_OK) return r;
+  source = D[(inst >> 9) & 7] & SIZE;
+  dest = EV1 & SIZE;
+  logic_to_ea(OP_EOR, SIZE);
+  add_cycles(ea_is_dreg() ? EOR_DN : TO_MEM, SIZE);
+  return EXEC_OK;
+}
+
+template <LogicOp OP, uint32_t SIZE>
+int not_op() {
+  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  if (r != EXEC_OK) return r;
+  source = dest = EV1 & SIZE;
+  result = ~dest & SIZE;
+  put(EA1, result, SIZE);
+  logic_flags(SIZE);
+  add_cycles(ea_is_dreg() ? NOT_DN : TO_MEM, SIZE);
+  return EXEC_OK;
+}
+
+// The instance of a form for size field bits 7-6 of w; null for 11.
+template <template <LogicOp, uint32_t> class F, LogicOp OP>
+inst_handler by_size(uint32_t w) {
+  switch ((w >> 6) & 3) {
+    case 0: return F<OP, BYTE_MASK>::run;
+    case 1: return F<OP, WORD_MASK>::run;
+    case 2: return F<OP, LONG_MASK>::run;
+    default: return nullptr;
+  }
+}
+
+template <LogicOp OP, uint32_t SIZE> struct AndOr { static int run() { return and_or<OP, SIZE>(); } };
+template <LogicOp OP, uint32_t SIZE> struct Imm { static int run() { return logic_immediate<OP, SIZE>(); } };
+template <LogicOp OP, uint32_t SIZE> struct Eor { static int run() { return eor<OP, SIZE>(); } };
+template <LogicOp OP, uint32_t SIZE> struct Not { static int run() { return not_op<OP, SIZE>(); } };
+
+// The handler of the current word through its size field; EXEC_ILLEGAL for 11.
+template <template <LogicOp, uint32_t> class F, LogicOp OP>
+int sized() {
+  const inst_handler h = by_size<F, OP>(inst);
+  return h ? h() : EXEC_ILLEGAL;
 }
 
 uint32_t fetch_immediate_word() {
@@ -116,36 +162,13 @@ int logic_to_sr(LogicOp op) {
 
 }  // namespace
 
-int AND() { return and_or(OP_AND); }
-
-int OR() { return and_or(OP_OR); }
-
-int EOR() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
-  if (r != EXEC_OK) return r;
-  source = D[(inst >> 9) & 7] & size;
-  dest = EV1 & size;
-  logic_to_ea(OP_EOR, size);
-  add_cycles(ea_is_dreg() ? EOR_DN : TO_MEM, size);
-  return EXEC_OK;
-}
-
-int NOT() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
-  if (r != EXEC_OK) return r;
-  source = dest = EV1 & size;
-  result = ~dest & size;
-  put(EA1, result, size);
-  logic_flags(size);
-  add_cycles(ea_is_dreg() ? NOT_DN : TO_MEM, size);
-  return EXEC_OK;
-}
-
-int ANDI() { return logic_immediate(OP_AND); }
-int ORI() { return logic_immediate(OP_OR); }
-int EORI() { return logic_immediate(OP_EOR); }
+int AND() { return sized<AndOr, OP_AND>(); }
+int OR() { return sized<AndOr, OP_OR>(); }
+int EOR() { return sized<Eor, OP_EOR>(); }
+int NOT() { return sized<Not, OP_EOR>(); }
+int ANDI() { return sized<Imm, OP_AND>(); }
+int ORI() { return sized<Imm, OP_OR>(); }
+int EORI() { return sized<Imm, OP_EOR>(); }
 
 int ANDI_TO_CCR() { return logic_to_ccr(OP_AND); }
 int ORI_TO_CCR() { return logic_to_ccr(OP_OR); }
@@ -154,3 +177,14 @@ int EORI_TO_CCR() { return logic_to_ccr(OP_EOR); }
 int ANDI_TO_SR() { return logic_to_sr(OP_AND); }
 int ORI_TO_SR() { return logic_to_sr(OP_OR); }
 int EORI_TO_SR() { return logic_to_sr(OP_EOR); }
+
+inst_handler logic_form(inst_handler h, uint32_t w) {
+  if (h == AND) return by_size<AndOr, OP_AND>(w);
+  if (h == OR) return by_size<AndOr, OP_OR>(w);
+  if (h == EOR) return by_size<Eor, OP_EOR>(w);
+  if (h == NOT) return by_size<Not, OP_EOR>(w);
+  if (h == ANDI) return by_size<Imm, OP_AND>(w);
+  if (h == ORI) return by_size<Imm, OP_OR>(w);
+  if (h == EORI) return by_size<Imm, OP_EOR>(w);
+  return nullptr;
+}

@@ -1,5 +1,6 @@
 // Program control: branches, jumps, returns, DBcc, Scc and NOP.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "STACK.h"
 #include "main.h"
@@ -108,7 +109,7 @@ int DBCC() {
 }
 
 int SCC() {
-  const int r = eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+  const int r = ea::read<BYTE_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   const bool set = check_condition((inst >> 8) & 0xF) != 0;
   put(EA1, set ? 0xFF : 0x00, BYTE_MASK);
@@ -121,7 +122,7 @@ int SCC() {
 }
 
 int JMP() {
-  const int r = eff_addr(WORD_MASK, EA_CONTROL, 0);
+  const int r = ea::read<WORD_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1, EV1);
   if (r != EXEC_OK) return r;
   PC = EA1.addr;
   inc_cyc(jmp_times[eff_addr_code(static_cast<int>(inst), 0)]);
@@ -129,7 +130,7 @@ int JMP() {
 }
 
 int JSR() {
-  int r = eff_addr(WORD_MASK, EA_CONTROL, 0);
+  int r = ea::read<WORD_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1, EV1);
   if (r != EXEC_OK) return r;
   r = call_push();
   if (r != EXEC_OK) return r;

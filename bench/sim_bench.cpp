@@ -84,6 +84,15 @@ constexpr uint32_t LOAD_AT = 0x1000;
 constexpr uint32_t STACK_AT = 0x8000;
 constexpr unsigned long long MIN_INSTRUCTIONS = 50000000ULL;
 
+// The timed run: `count` steps, or fewer if the mix halts. Its own function, so
+// that callgrind can count the host instructions of the run alone
+// (--toggle-collect=*timed_run*, see bench/callgrind.sh).
+__attribute__((noinline)) unsigned long long timed_run(unsigned long long count) {
+  unsigned long long done = 0;
+  for (; done < count && !halt; done++) runprog();
+  return done;
+}
+
 }  // namespace
 
 void *operator new(std::size_t n) {
@@ -116,10 +125,9 @@ int main(int argc, char **argv) {
   std::memset(Simbuffer, 0x5A, sizeof Simbuffer);
   allocations = 0;
   const uint64_t cycles_before = cycles;
-  unsigned long long done = 0;
 
   const auto t0 = std::chrono::steady_clock::now();
-  for (; done < count && !halt; done++) runprog();
+  const unsigned long long done = timed_run(count);
   const auto t1 = std::chrono::steady_clock::now();
 
   const unsigned long long allocs = allocations;
