@@ -22,28 +22,41 @@ SIM_INLINE void flags() {
 // The source is a data or address register or an immediate.
 SIM_INLINE bool register_or_immediate_source() { return (inst & 0x30) == 0 || (inst & 0x3F) == 0x3C; }
 
-// ADD, SUB: Dn op <ea> to <ea> (bit 8 set) or <ea> op Dn to Dn.
 template <bool SUB, uint32_t SIZE>
+SIM_INLINE void flags_of(uint32_t src, uint32_t dst, uint32_t res) {
+  if (SUB)
+    cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_SUB, CC_C_SUB, src, dst, res, SIZE, 0);
+  else
+    cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_ADD, CC_C_ADD, src, dst, res, SIZE, 0);
+}
+
+// ADD, SUB: Dn op <ea> to <ea> (bit 8 set) or <ea> op Dn to Dn. Operands in
+// locals, not in the work area.
+template <bool SUB, uint32_t SIZE, int MODE>
 int add_sub() {
   const bool to_ea = (inst & 0x100) != 0;
   const int field = inst & 0x3F;
-  const int r = to_ea ? ea::read<SIZE>(field, 0x1FC, EA1, EV1) : ea::read<SIZE>(field, 0xFFF, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = to_ea ? ea::read<SIZE, 1, MODE>(field, 0x1FC, loc, v) : ea::read<SIZE, 1, MODE>(field, 0xFFF, loc, v);
   if (r != EXEC_OK) return r;
   uint32_t &dn = D[(inst >> 9) & 7];
+  uint32_t src, dst, res;
   if (to_ea) {
-    source = dn & SIZE;
-    dest = EV1;
-    put(EA1, apply<SUB>(dest, source), SIZE);
-    value_of(EA1, &result, SIZE);
+    src = dn & SIZE;
+    dst = v;
+    put(loc, apply<SUB>(dst, src), SIZE);
+    res = 0;
+    value_of(loc, &res, SIZE);
     inc_cyc(SIZE == LONG_MASK ? 12 : 8);
   } else {
-    source = EV1;
-    dest = dn & SIZE;
-    dn = (apply<SUB>(dest, source) & SIZE) | (dn & ~SIZE);
-    result = dn & SIZE;
+    src = v;
+    dst = dn & SIZE;
+    dn = (apply<SUB>(dst, src) & SIZE) | (dn & ~SIZE);
+    res = dn & SIZE;
     inc_cyc(SIZE != LONG_MASK ? 4 : register_or_immediate_source() ? 8 : 6);
   }
-  flags<SUB, SIZE>();
+  flags_of<SUB, SIZE>(src, dst, res);
   return EXEC_OK;
 }
 
@@ -61,18 +74,18 @@ int add_sub_a() {
 }
 
 // ADDI, SUBI: the immediate comes before the destination's extension words.
-template <bool SUB, uint32_t SIZE>
+template <bool SUB, uint32_t SIZE, int MODE>
 int add_sub_i() {
   uint32_t imm = 0;
   int r = mem_request(&PC, SIZE, &imm);
   if (r != EXEC_OK) return r;
-  r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = imm & SIZE;
   dest = EV1;
   put(EA1, apply<SUB>(dest, source), SIZE);
   value_of(EA1, &result, SIZE);
-  const bool reg = (inst & 0x38) == 0;
+  const bool reg = MODE == 0;
   inc_cyc(reg ? (SIZE == LONG_MASK ? 16 : 8) : (SIZE == LONG_MASK ? 20 : 12));
   flags<SUB, SIZE>();
   return EXEC_OK;
@@ -80,33 +93,30 @@ int add_sub_i() {
 
 // ADDQ, SUBQ: data 1 to 8; an address register takes all 32 bits and keeps the
 // flags, and cannot be a byte operand.
-template <bool SUB, uint32_t FIELD_SIZE>
+template <bool SUB, uint32_t FIELD_SIZE, int MODE>
 int add_sub_q() {
-  const bool to_an = (inst & 0x38) == 0x08;
+  constexpr bool to_an = MODE == 1;
+  constexpr uint32_t SIZE = to_an ? LONG_MASK : FIELD_SIZE;
+  if (to_an && FIELD_SIZE == BYTE_MASK) return EXEC_ILLEGAL;
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, 0x1FF, loc, v);
+  if (r != EXEC_OK) return r;
   const uint32_t data = (inst >> 9) & 7;
+  const uint32_t src = data == 0 ? 8 : data;
+  const uint32_t dst = v;
+  put(loc, apply<SUB>(dst, src), SIZE);
+  uint32_t res = 0;
+  value_of(loc, &res, SIZE);
   if (to_an) {
-    if (FIELD_SIZE == BYTE_MASK) return EXEC_ILLEGAL;
-    const int r = ea::read<LONG_MASK>(inst & 0x3F, 0x1FF, EA1, EV1);
-    if (r != EXEC_OK) return r;
-    source = data == 0 ? 8 : data;
-    dest = EV1;
-    put(EA1, apply<SUB>(dest, source), LONG_MASK);
-    value_of(EA1, &result, LONG_MASK);
     inc_cyc(8);
     return EXEC_OK;
   }
-  constexpr uint32_t SIZE = FIELD_SIZE;
-  const int r = ea::read<SIZE>(inst & 0x3F, 0x1FF, EA1, EV1);
-  if (r != EXEC_OK) return r;
-  source = data == 0 ? 8 : data;
-  dest = EV1;
-  put(EA1, apply<SUB>(dest, source), SIZE);
-  value_of(EA1, &result, SIZE);
-  if ((inst & 0x38) == 0)
+  if (MODE == 0)
     inc_cyc(SIZE == LONG_MASK ? 8 : 4);
   else
     inc_cyc(SIZE == LONG_MASK ? 12 : 8);
-  flags<SUB, SIZE>();
+  flags_of<SUB, SIZE>(src, dst, res);
   return EXEC_OK;
 }
 
@@ -123,7 +133,7 @@ int add_sub_x() {
     result = dx & SIZE;
     inc_cyc(SIZE == LONG_MASK ? 8 : 4);
   } else {
-    const int r = predec_pair(SIZE, ry, rx);
+    const int r = ea::predec_pair<SIZE>(ry, rx);
     if (r != EXEC_OK) return r;
     const uint32_t ax = A[a_reg(rx)];
     put(mem_loc(ax), apply<SUB>(apply<SUB>(dest, source), x), SIZE);
@@ -134,49 +144,52 @@ int add_sub_x() {
   return EXEC_OK;
 }
 
-// The instance of a form for size field bits 7-6 of w; null for 11.
-template <template <bool, uint32_t> class F, bool SUB>
-inst_handler by_size(uint32_t w) {
+constexpr ea::FormTable add_forms = SIM_SIZED_MODES(add_sub, false,);
+constexpr ea::FormTable sub_forms = SIM_SIZED_MODES(add_sub, true,);
+constexpr ea::FormTable addi_forms = SIM_SIZED_MODES(add_sub_i, false,);
+constexpr ea::FormTable subi_forms = SIM_SIZED_MODES(add_sub_i, true,);
+constexpr ea::FormTable addq_forms = SIM_SIZED_MODES(add_sub_q, false,);
+constexpr ea::FormTable subq_forms = SIM_SIZED_MODES(add_sub_q, true,);
+
+// ADDX and SUBX by the size field; null for 11.
+template <bool SUB>
+inst_handler x_form(uint32_t w) {
   switch ((w >> 6) & 3) {
-    case 0: return F<SUB, BYTE_MASK>::run;
-    case 1: return F<SUB, WORD_MASK>::run;
-    case 2: return F<SUB, LONG_MASK>::run;
+    case 0: return add_sub_x<SUB, BYTE_MASK>;
+    case 1: return add_sub_x<SUB, WORD_MASK>;
+    case 2: return add_sub_x<SUB, LONG_MASK>;
     default: return nullptr;
   }
 }
 
-template <bool SUB, uint32_t SIZE> struct AddSub { static int run() { return add_sub<SUB, SIZE>(); } };
-template <bool SUB, uint32_t SIZE> struct AddSubI { static int run() { return add_sub_i<SUB, SIZE>(); } };
-template <bool SUB, uint32_t SIZE> struct AddSubQ { static int run() { return add_sub_q<SUB, SIZE>(); } };
-template <bool SUB, uint32_t SIZE> struct AddSubX { static int run() { return add_sub_x<SUB, SIZE>(); } };
-
-// The handler of the current word through its size field; EXEC_ILLEGAL for 11.
-template <template <bool, uint32_t> class F, bool SUB>
-int sized() {
-  const inst_handler h = by_size<F, SUB>(inst);
+template <bool SUB>
+int run_x() {
+  const inst_handler h = x_form<SUB>(inst);
   return h ? h() : EXEC_ILLEGAL;
 }
 
 }  // namespace
 
-int ADD() { return sized<AddSub, false>(); }
-int SUB() { return sized<AddSub, true>(); }
+int ADD() { return ea::run_form(add_forms); }
+int SUB() { return ea::run_form(sub_forms); }
 int ADDA() { return (inst & 0x100) ? add_sub_a<false, LONG_MASK>() : add_sub_a<false, WORD_MASK>(); }
 int SUBA() { return (inst & 0x100) ? add_sub_a<true, LONG_MASK>() : add_sub_a<true, WORD_MASK>(); }
-int ADDI() { return sized<AddSubI, false>(); }
-int SUBI() { return sized<AddSubI, true>(); }
-int ADDQ() { return sized<AddSubQ, false>(); }
-int SUBQ() { return sized<AddSubQ, true>(); }
-int ADDX() { return sized<AddSubX, false>(); }
-int SUBX() { return sized<AddSubX, true>(); }
+int ADDI() { return ea::run_form(addi_forms); }
+int SUBI() { return ea::run_form(subi_forms); }
+int ADDQ() { return ea::run_form(addq_forms); }
+int SUBQ() { return ea::run_form(subq_forms); }
+int ADDX() { return run_x<false>(); }
+int SUBX() { return run_x<true>(); }
 
 inst_handler add_sub_form(inst_handler h, uint32_t w) {
-  if (h == ADD) return by_size<AddSub, false>(w);
-  if (h == SUB) return by_size<AddSub, true>(w);
-  if (h == ADDI) return by_size<AddSubI, false>(w);
-  if (h == SUBI) return by_size<AddSubI, true>(w);
-  if (h == ADDQ) return by_size<AddSubQ, false>(w);
-  if (h == SUBQ) return by_size<AddSubQ, true>(w);
+  if (h == ADD) return ea::form_of(add_forms, w);
+  if (h == SUB) return ea::form_of(sub_forms, w);
+  if (h == ADDI) return ea::form_of(addi_forms, w);
+  if (h == SUBI) return ea::form_of(subi_forms, w);
+  if (h == ADDQ) return ea::form_of(addq_forms, w);
+  if (h == SUBQ) return ea::form_of(subq_forms, w);
+  if (h == ADDX) return x_form<false>(w);
+  if (h == SUBX) return x_form<true>(w);
   if (h == ADDA) return (w & 0x100) ? add_sub_a<false, LONG_MASK> : add_sub_a<false, WORD_MASK>;
   if (h == SUBA) return (w & 0x100) ? add_sub_a<true, LONG_MASK> : add_sub_a<true, WORD_MASK>;
   return nullptr;

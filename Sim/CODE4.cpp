@@ -31,8 +31,6 @@ constexpr int MUL_BASE = 38;
 
 SIM_INLINE void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
 
-// NEG, NEGX and CLR by their destination.
-SIM_INLINE void add_unary_cycles(uint32_t size) { add_cycles(ea_is_dreg() ? UNARY_DN : UNARY_MEM, size); }
 
 // Divide overflow: the register keeps its value; N set, Z and C cleared, V set, X kept.
 void divide_overflow() { SR = static_cast<uint16_t>((SR & ~(SR_Z | SR_C)) | SR_N | SR_V); }
@@ -45,6 +43,13 @@ int muls_pairs(uint32_t w) {
 }
 
 // dest - source at the size, flags as a comparison.
+// The same flags, the operands in locals.
+SIM_INLINE void compare_flags(uint32_t src, uint32_t dst, uint32_t size) {
+  src &= size;
+  dst &= size;
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_SUB, CC_C_SUB, src, dst, (dst - src) & size, size, 0);
+}
+
 SIM_INLINE void compare(uint32_t src, uint32_t dst, uint32_t size) {
   source = src & size;
   dest = dst & size;
@@ -169,95 +174,93 @@ int MULS() {
 namespace {
 
 // NEG, NEGX, CLR and TST: a data alterable operand of the size.
-template <uint32_t SIZE>
+template <uint32_t SIZE, int MODE>
 int neg() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & SIZE;
   result = (0u - dest) & SIZE;
   put(EA1, result, SIZE);
   cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_NEG, CC_C_NEG, source, dest, result, SIZE, 0);
-  add_unary_cycles(SIZE);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-template <uint32_t SIZE>
+template <uint32_t SIZE, int MODE>
 int negx() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & SIZE;
   const uint32_t x = (SR & SR_X) ? 1 : 0;
   result = (0u - dest - x) & SIZE;
   put(EA1, result, SIZE);
   cc_update(CC_X_C, CC_N_R, CC_Z_MULTI, CC_V_NEG, CC_C_NEG, source, dest, result, SIZE, 0);
-  add_unary_cycles(SIZE);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-template <uint32_t SIZE>
+// The hot forms below keep their operands in locals, not in the work area.
+template <uint32_t SIZE, int MODE>
 int clr() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  source = dest = EV1 & SIZE;
-  result = 0;
-  put(EA1, result, SIZE);
-  cc_update(CC_KEEP, CC_N_CLR, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, SIZE, 0);
-  add_unary_cycles(SIZE);
+  put(loc, 0, SIZE);
+  SR = static_cast<uint16_t>((SR & ~(SR_N | SR_V | SR_C)) | SR_Z);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-template <uint32_t SIZE>
+template <uint32_t SIZE, int MODE>
 int tst() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  dest = EV1 & SIZE;
-  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, dest, dest, dest, SIZE, 0);
+  v &= SIZE;
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, v, v, v, SIZE, 0);
   add_cycles(TEST, SIZE);
   return EXEC_OK;
 }
 
-template <uint32_t SIZE>
+template <uint32_t SIZE, int MODE>
 int cmp() {
-  const int r = ea::read<SIZE>(inst & 0x3F, 0xFFF, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, 0xFFF, loc, v);
   if (r != EXEC_OK) return r;
-  compare(EV1, D[reg_x()], SIZE);
+  compare_flags(v, D[reg_x()], SIZE);
   add_cycles(COMPARE, SIZE);
   return EXEC_OK;
 }
 
-template <uint32_t SIZE>
+template <uint32_t SIZE, int MODE>
 int cmpi() {
   uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
   mem_request(&PC, SIZE, &imm);
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  compare(imm, EV1, SIZE);
-  add_cycles(ea_is_dreg() ? CMPI_DN : CMPI_MEM, SIZE);
+  compare_flags(imm, v, SIZE);
+  add_cycles(MODE == 0 ? CMPI_DN : CMPI_MEM, SIZE);
   return EXEC_OK;
 }
 
-// The instance of a form for size field bits 7-6 of w; null for 11.
-template <int (*B)(), int (*W)(), int (*L)()>
-inst_handler by_size(uint32_t w) {
-  switch ((w >> 6) & 3) {
-    case 0: return B;
-    case 1: return W;
-    case 2: return L;
-    default: return nullptr;
-  }
-}
-
-#define SIZED(f) by_size<f<BYTE_MASK>, f<WORD_MASK>, f<LONG_MASK>>
-
-// The handler of the current word through its size field; EXEC_ILLEGAL for 11.
-SIM_INLINE int run_sized(inst_handler h) { return h ? h() : EXEC_ILLEGAL; }
+constexpr ea::FormTable neg_forms = SIM_SIZED_MODES(neg);
+constexpr ea::FormTable negx_forms = SIM_SIZED_MODES(negx);
+constexpr ea::FormTable clr_forms = SIM_SIZED_MODES(clr);
+constexpr ea::FormTable tst_forms = SIM_SIZED_MODES(tst);
+constexpr ea::FormTable cmp_forms = SIM_SIZED_MODES(cmp);
+constexpr ea::FormTable cmpi_forms = SIM_SIZED_MODES(cmpi);
 
 }  // namespace
 
-int NEG() { return run_sized(SIZED(neg)(inst)); }
-int NEGX() { return run_sized(SIZED(negx)(inst)); }
-int CLR() { return run_sized(SIZED(clr)(inst)); }
-int TST() { return run_sized(SIZED(tst)(inst)); }
+int NEG() { return ea::run_form(neg_forms); }
+int NEGX() { return ea::run_form(negx_forms); }
+int CLR() { return ea::run_form(clr_forms); }
+int TST() { return ea::run_form(tst_forms); }
 
 int EXT() {
   uint32_t &reg = D[reg_y()];
@@ -279,7 +282,7 @@ int EXT() {
   return EXEC_OK;
 }
 
-int CMP() { return run_sized(SIZED(cmp)(inst)); }
+int CMP() { return ea::run_form(cmp_forms); }
 
 int CMPA() {
   const uint32_t size = (inst & 0x0100) ? LONG_MASK : WORD_MASK;
@@ -292,7 +295,7 @@ int CMPA() {
   return EXEC_OK;
 }
 
-int CMPI() { return run_sized(SIZED(cmpi)(inst)); }
+int CMPI() { return ea::run_form(cmpi_forms); }
 
 // CMPM (Ay)+,(Ax)+: the source is read and its register stepped before the
 // destination is read, so (A0)+,(A0)+ compares two successive operands. A byte
@@ -315,11 +318,11 @@ int CMPM() {
 }
 
 inst_handler arith_form(inst_handler h, uint32_t w) {
-  if (h == CMP) return SIZED(cmp)(w);
-  if (h == CMPI) return SIZED(cmpi)(w);
-  if (h == TST) return SIZED(tst)(w);
-  if (h == CLR) return SIZED(clr)(w);
-  if (h == NEG) return SIZED(neg)(w);
-  if (h == NEGX) return SIZED(negx)(w);
+  if (h == CMP) return ea::form_of(cmp_forms, w);
+  if (h == CMPI) return ea::form_of(cmpi_forms, w);
+  if (h == TST) return ea::form_of(tst_forms, w);
+  if (h == CLR) return ea::form_of(clr_forms, w);
+  if (h == NEG) return ea::form_of(neg_forms, w);
+  if (h == NEGX) return ea::form_of(negx_forms, w);
   return nullptr;
 }

@@ -55,11 +55,11 @@ SIM_INLINE void logic_to_ea(LogicOp op, uint32_t size) {
 
 // AND and OR: bit 8 set, Dn op <ea> to <ea> (memory alterable); clear,
 // <ea> op Dn to Dn (data modes).
-template <LogicOp OP, uint32_t SIZE>
+template <LogicOp OP, uint32_t SIZE, int MODE>
 int and_or() {
   const bool to_ea = (inst & 0x0100) != 0;
   const int field = inst & 0x3F;
-  const int r = to_ea ? ea::read<SIZE>(field, 0x1FC, EA1, EV1) : ea::read<SIZE>(field, 0xFFD, EA1, EV1);
+  const int r = to_ea ? ea::read<SIZE, 1, MODE>(field, 0x1FC, EA1, EV1) : ea::read<SIZE, 1, MODE>(field, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   uint32_t &dn = D[(inst >> 9) & 7];
   if (to_ea) {
@@ -73,71 +73,56 @@ int and_or() {
     result = combine(OP, dest, source) & SIZE;
     dn = (dn & ~SIZE) | result;
     logic_flags(SIZE);
-    const bool reg_or_imm = ((inst >> 4) & 3) == 0 || (inst & 0x3F) == 0x3C;
+    const bool reg_or_imm = MODE == 0 || MODE == 1 || (inst & 0x3F) == 0x3C;
     add_cycles(reg_or_imm ? TO_DN_FROM_REG : TO_DN, SIZE);
   }
   return EXEC_OK;
 }
 
 // ANDI, ORI and EORI: the immediate comes before the destination's extension words.
-template <LogicOp OP, uint32_t SIZE>
+template <LogicOp OP, uint32_t SIZE, int MODE>
 int logic_immediate() {
   uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
   mem_request(&PC, SIZE, &imm);
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = imm & SIZE;
   dest = EV1 & SIZE;
   logic_to_ea(OP, SIZE);
-  add_cycles(!ea_is_dreg() ? IMM_MEM : OP == OP_AND ? ANDI_DN : ORI_EORI_DN, SIZE);
+  add_cycles(!MODE == 0 ? IMM_MEM : OP == OP_AND ? ANDI_DN : ORI_EORI_DN, SIZE);
   return EXEC_OK;
 }
 
-template <LogicOp OP, uint32_t SIZE>
+template <LogicOp OP, uint32_t SIZE, int MODE>
 int eor() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = D[(inst >> 9) & 7] & SIZE;
   dest = EV1 & SIZE;
   logic_to_ea(OP_EOR, SIZE);
-  add_cycles(ea_is_dreg() ? EOR_DN : TO_MEM, SIZE);
+  add_cycles(MODE == 0 ? EOR_DN : TO_MEM, SIZE);
   return EXEC_OK;
 }
 
-template <LogicOp OP, uint32_t SIZE>
+template <LogicOp OP, uint32_t SIZE, int MODE>
 int not_op() {
-  const int r = ea::read<SIZE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = dest = EV1 & SIZE;
   result = ~dest & SIZE;
   put(EA1, result, SIZE);
   logic_flags(SIZE);
-  add_cycles(ea_is_dreg() ? NOT_DN : TO_MEM, SIZE);
+  add_cycles(MODE == 0 ? NOT_DN : TO_MEM, SIZE);
   return EXEC_OK;
 }
 
-// The instance of a form for size field bits 7-6 of w; null for 11.
-template <template <LogicOp, uint32_t> class F, LogicOp OP>
-inst_handler by_size(uint32_t w) {
-  switch ((w >> 6) & 3) {
-    case 0: return F<OP, BYTE_MASK>::run;
-    case 1: return F<OP, WORD_MASK>::run;
-    case 2: return F<OP, LONG_MASK>::run;
-    default: return nullptr;
-  }
-}
-
-template <LogicOp OP, uint32_t SIZE> struct AndOr { static int run() { return and_or<OP, SIZE>(); } };
-template <LogicOp OP, uint32_t SIZE> struct Imm { static int run() { return logic_immediate<OP, SIZE>(); } };
-template <LogicOp OP, uint32_t SIZE> struct Eor { static int run() { return eor<OP, SIZE>(); } };
-template <LogicOp OP, uint32_t SIZE> struct Not { static int run() { return not_op<OP, SIZE>(); } };
-
-// The handler of the current word through its size field; EXEC_ILLEGAL for 11.
-template <template <LogicOp, uint32_t> class F, LogicOp OP>
-int sized() {
-  const inst_handler h = by_size<F, OP>(inst);
-  return h ? h() : EXEC_ILLEGAL;
-}
+constexpr ea::FormTable and_forms = SIM_SIZED_MODES(and_or, OP_AND,);
+constexpr ea::FormTable or_forms = SIM_SIZED_MODES(and_or, OP_OR,);
+constexpr ea::FormTable eor_forms = SIM_SIZED_MODES(eor, OP_EOR,);
+constexpr ea::FormTable not_forms = SIM_SIZED_MODES(not_op, OP_EOR,);
+constexpr ea::FormTable andi_forms = SIM_SIZED_MODES(logic_immediate, OP_AND,);
+constexpr ea::FormTable ori_forms = SIM_SIZED_MODES(logic_immediate, OP_OR,);
+constexpr ea::FormTable eori_forms = SIM_SIZED_MODES(logic_immediate, OP_EOR,);
 
 uint32_t fetch_immediate_word() {
   uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
@@ -162,13 +147,13 @@ int logic_to_sr(LogicOp op) {
 
 }  // namespace
 
-int AND() { return sized<AndOr, OP_AND>(); }
-int OR() { return sized<AndOr, OP_OR>(); }
-int EOR() { return sized<Eor, OP_EOR>(); }
-int NOT() { return sized<Not, OP_EOR>(); }
-int ANDI() { return sized<Imm, OP_AND>(); }
-int ORI() { return sized<Imm, OP_OR>(); }
-int EORI() { return sized<Imm, OP_EOR>(); }
+int AND() { return ea::run_form(and_forms); }
+int OR() { return ea::run_form(or_forms); }
+int EOR() { return ea::run_form(eor_forms); }
+int NOT() { return ea::run_form(not_forms); }
+int ANDI() { return ea::run_form(andi_forms); }
+int ORI() { return ea::run_form(ori_forms); }
+int EORI() { return ea::run_form(eori_forms); }
 
 int ANDI_TO_CCR() { return logic_to_ccr(OP_AND); }
 int ORI_TO_CCR() { return logic_to_ccr(OP_OR); }
@@ -179,12 +164,12 @@ int ORI_TO_SR() { return logic_to_sr(OP_OR); }
 int EORI_TO_SR() { return logic_to_sr(OP_EOR); }
 
 inst_handler logic_form(inst_handler h, uint32_t w) {
-  if (h == AND) return by_size<AndOr, OP_AND>(w);
-  if (h == OR) return by_size<AndOr, OP_OR>(w);
-  if (h == EOR) return by_size<Eor, OP_EOR>(w);
-  if (h == NOT) return by_size<Not, OP_EOR>(w);
-  if (h == ANDI) return by_size<Imm, OP_AND>(w);
-  if (h == ORI) return by_size<Imm, OP_OR>(w);
-  if (h == EORI) return by_size<Imm, OP_EOR>(w);
+  if (h == AND) return ea::form_of(and_forms, w);
+  if (h == OR) return ea::form_of(or_forms, w);
+  if (h == EOR) return ea::form_of(eor_forms, w);
+  if (h == NOT) return ea::form_of(not_forms, w);
+  if (h == ANDI) return ea::form_of(andi_forms, w);
+  if (h == ORI) return ea::form_of(ori_forms, w);
+  if (h == EORI) return ea::form_of(eori_forms, w);
   return nullptr;
 }

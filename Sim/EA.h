@@ -93,10 +93,11 @@ SIM_INLINE uint32_t memory_address(int idx, int reg) {
 // The operand of a mode/register field: its location into EA and its value
 // into EV, extension words fetched, the address time added when ADD_TIMES.
 // 0, EXEC_ILLEGAL for a mode outside mask, or the read's fault.
-template <uint32_t SIZE, int ADD_TIMES = 1>
+// MODE, when 0 to 6, is the mode bits of field known at compile time.
+template <uint32_t SIZE, int ADD_TIMES = 1, int MODE = -1>
 SIM_INLINE int read(int field, int mask, OpLoc &EA, uint32_t &EV) {
   const int reg = field & 7;
-  const int idx = mode_index(field);
+  const int idx = MODE >= 0 && MODE < 7 ? MODE : mode_index(field);
   if (idx < 0 || !(mask & (1 << idx)) || (idx == 1 && SIZE == BYTE_MASK)) return EXEC_ILLEGAL;
   int r = EXEC_OK;
   switch (idx) {
@@ -129,10 +130,10 @@ SIM_INLINE int read(int field, int mask, OpLoc &EA, uint32_t &EV) {
 }
 
 // As read, but only the location (LEA, PEA). 0 or EXEC_FAILURE.
-template <uint32_t SIZE, int ADD_TIMES = 1>
+template <uint32_t SIZE, int ADD_TIMES = 1, int MODE = -1>
 SIM_INLINE int locate(int field, int mask, OpLoc &EA) {
   const int reg = field & 7;
-  const int idx = mode_index(field);
+  const int idx = MODE >= 0 && MODE < 7 ? MODE : mode_index(field);
   if (idx < 0 || !(mask & (1 << idx))) return EXEC_FAILURE;
   switch (idx) {
     case 0:
@@ -154,8 +155,45 @@ SIM_INLINE int locate(int field, int mask, OpLoc &EA) {
   return EXEC_OK;
 }
 
+// The -(Ay),-(Ax) operands of ADDX, SUBX, ABCD and SBCD into source and dest:
+// Ay is lowered and read before Ax is lowered. 0 or the read's fault.
+template <uint32_t SIZE>
+SIM_INLINE int predec_pair(int ry, int rx) {
+  uint32_t &ay = A[a_reg(ry)];
+  ay -= step<SIZE>(ry);
+  const int r = mem_req(ay, SIZE, &source);
+  if (r != EXEC_OK) return r;
+  uint32_t &ax = A[a_reg(rx)];
+  ax -= step<SIZE>(rx);
+  return mem_req(ax, SIZE, &dest);
+}
+
 // MOVE's destination field (bits 11-6, register above mode) as a mode/register field.
 SIM_INLINE int move_dest_field(uint32_t w) { return static_cast<int>((((w >> 6) & 7) << 3) | ((w >> 9) & 7)); }
+
+// Tables of the instances of a handler template f<..., SIZE, MODE>: by the
+// size field (bits 7-6: byte, word, long) and the mode field (bits 5-3).
+#define SIM_MODES(f, ...)                                                                  \
+  {                                                                                        \
+    f<__VA_ARGS__, 0>, f<__VA_ARGS__, 1>, f<__VA_ARGS__, 2>, f<__VA_ARGS__, 3>,            \
+        f<__VA_ARGS__, 4>, f<__VA_ARGS__, 5>, f<__VA_ARGS__, 6>, f<__VA_ARGS__, 7>         \
+  }
+#define SIM_SIZED_MODES(f, ...) \
+  { SIM_MODES(f, __VA_ARGS__ BYTE_MASK), SIM_MODES(f, __VA_ARGS__ WORD_MASK), SIM_MODES(f, __VA_ARGS__ LONG_MASK) }
+
+typedef int (*const FormTable[3][8])();
+
+// The instance for word w: size field bits 7-6, mode bits 5-3; null for size 11.
+SIM_INLINE inst_handler form_of(const FormTable &t, uint32_t w) {
+  const uint32_t size = (w >> 6) & 3;
+  return size == 3 ? nullptr : t[size][(w >> 3) & 7];
+}
+
+// Runs the current word's instance; EXEC_ILLEGAL for size 11.
+SIM_INLINE int run_form(const FormTable &t) {
+  const inst_handler h = form_of(t, inst);
+  return h ? h() : EXEC_ILLEGAL;
+}
 
 }  // namespace ea
 
@@ -167,5 +205,7 @@ inst_handler move_form(inst_handler h, uint32_t w);     // CODE1: MOVE, MOVEA
 inst_handler add_sub_form(inst_handler h, uint32_t w);  // CODE3: ADD, SUB and their A, I, Q forms
 inst_handler arith_form(inst_handler h, uint32_t w);    // CODE4: CMP, CMPI, TST, CLR, NEG, NEGX
 inst_handler logic_form(inst_handler h, uint32_t w);    // CODE6: AND, OR, EOR, NOT, ANDI, ORI, EORI
+inst_handler control_form(inst_handler h, uint32_t w);  // CODE8: Scc
+inst_handler lea_form(uint32_t w);                      // CODE2: LEA
 
 #endif

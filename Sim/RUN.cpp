@@ -71,13 +71,11 @@ uint32_t step_of(uint32_t size, int reg) {
 }
 
 int predec_pair(uint32_t size, int ry, int rx) {
-  uint32_t &ay = A[a_reg(ry)];
-  ay -= step_of(size, ry);
-  const int r = mem_req(ay, size, &source);
-  if (r != EXEC_OK) return r;
-  uint32_t &ax = A[a_reg(rx)];
-  ax -= step_of(size, rx);
-  return mem_req(ax, size, &dest);
+  switch (size) {
+    case BYTE_MASK: return ea::predec_pair<BYTE_MASK>(ry, rx);
+    case WORD_MASK: return ea::predec_pair<WORD_MASK>(ry, rx);
+    default: return ea::predec_pair<LONG_MASK>(ry, rx);
+  }
 }
 
 int decode_size(uint32_t *result) {
@@ -209,7 +207,10 @@ const inst_handler *handlers = names;
 inst_handler specialised_handler(int row, uint32_t w) {
   const inst_handler h = names[row];
   if (h == MOVE || h == MOVEA) return move_form(h, w);
-  if (h == ADD || h == SUB || h == ADDI || h == SUBI || h == ADDQ || h == SUBQ || h == ADDA || h == SUBA)
+  if (h == LEA) return lea_form(w);
+  if (h == SCC) return control_form(h, w);
+  if (h == ADD || h == SUB || h == ADDI || h == SUBI || h == ADDQ || h == SUBQ || h == ADDA || h == SUBA ||
+      h == ADDX || h == SUBX)
     return add_sub_form(h, w);
   if (h == CMP || h == CMPI || h == TST || h == CLR || h == NEG || h == NEGX) return arith_form(h, w);
   if (h == AND || h == OR || h == EOR || h == ANDI || h == ORI || h == EORI || h == NOT) return logic_form(h, w);
@@ -278,15 +279,18 @@ void append_halt_message(int code) {
   }
 }
 
+// A word of no row.
+int no_row() { return EXEC_ILLEGAL; }
+
 // Handler of every opcode word for the step: the row's handler, or a form
-// specialised to the word's size and operands; null for a word of no row.
+// specialised to the word's size and operands; no_row for a word of no row.
 struct FastOps {
   inst_handler op[0x10000];
   FastOps() {
     for (uint32_t w = 0; w < 0x10000; w++) {
       const int row = lookup.row[w] == 0xFF ? -1 : lookup.row[w];
-      op[w] = row < 0 ? nullptr : specialised_handler(row, w);
-      if (row >= 0 && !op[w]) op[w] = names[row];
+      op[w] = row < 0 ? no_row : specialised_handler(row, w);
+      if (!op[w]) op[w] = names[row];
     }
   }
 };
@@ -305,11 +309,16 @@ __attribute__((noinline)) void step_tail() {
   }
 }
 
+// The previous instruction failed: a bus or address error sets errflg.
+__attribute__((noinline)) void after_failure() {
+  if (exec_result == EXEC_BUS_ERROR || exec_result == EXEC_ADDRESS_ERROR) errflg = 1;
+}
+
 // The handler of the fetched word on the slow road: a trace line first, or a
 // test's stand-in table.
 __attribute__((noinline)) inst_handler traced_handler() {
   const int cur_row = decode_row(inst);
-  if (cur_row < 0) return nullptr;
+  if (cur_row < 0) return no_row;
   if (trace) {
     std::snprintf(Simbuffer, sizeof Simbuffer, "PC=%08X  Code=%04X  %s", PC - 2, inst,
                   inst_arr[cur_row].name);
@@ -323,7 +332,7 @@ SIM_INLINE void exec_body() {
   if (__builtin_expect(exec_result != EXEC_OK, 0)) return;  // the fault repeats next step and halts there
   const inst_handler h =
       __builtin_expect(trace || handlers != names, 0) ? traced_handler() : fast_ops.op[inst];
-  exec_result = h ? h() : EXEC_ILLEGAL;
+  exec_result = h();
   // One test for everything unusual.
   if (__builtin_expect(exec_result != EXEC_OK || errflg || (SR & SR_T), 0)) step_tail();
 }
@@ -331,9 +340,7 @@ SIM_INLINE void exec_body() {
 SIM_INLINE void exec_step() {
   bpRead = false;
   bpWrite = false;
-  if (__builtin_expect(exec_result != EXEC_OK, 0) &&
-      (exec_result == EXEC_BUS_ERROR || exec_result == EXEC_ADDRESS_ERROR))
-    errflg = 1;
+  if (__builtin_expect(exec_result != EXEC_OK, 0)) after_failure();
   try {
     exec_body();
   } catch (...) {

@@ -103,9 +103,10 @@ inline bool in_memory(uint32_t addr, uint64_t n) { return memory && static_cast<
 // Whether a sized access at loc is aligned (bytes always are) and inside the
 // memory; compared as unsigned 32-bit numbers, so nothing can index outside.
 SIM_INLINE bool access_ok(uint32_t loc, uint32_t size) {
-  if (size == BYTE_MASK) return loc <= MEMSIZE - 1;
-  if (size == WORD_MASK) return !(loc & 1) && loc <= MEMSIZE - 2;
-  return !(loc & 1) && loc <= MEMSIZE - 4;
+  static_assert(MEMSIZE == 0x1000000, "one mask test per access needs a 16 MiB memory");
+  if (size == BYTE_MASK) return (loc & 0xFF000000u) == 0;
+  if (size == WORD_MASK) return (loc & 0xFF000001u) == 0;  // even and at most MEMSIZE - 2
+  return (loc & 0xFF000001u) == 0 && loc <= MEMSIZE - 4;
 }
 
 // Whole big-endian words and longs of the simulated memory.
@@ -226,7 +227,6 @@ SIM_INLINE int cc_update(int x, int n, int z, int v, int c, uint32_t source, uin
   source &= size;
   dest &= size;
   result &= size;
-  const int Sm = (source >> m) & 1;
   const int Dm = (dest >> m) & 1;
   const int Rm = (result >> m) & 1;
 
@@ -249,9 +249,10 @@ SIM_INLINE int cc_update(int x, int n, int z, int v, int c, uint32_t source, uin
   switch (v) {
     case CC_V_CLR: nV = 0; break;
     case CC_V_INV: nV = !oldV; break;
-    case CC_V_ADD: nV = (Sm && Dm && !Rm) || (!Sm && !Dm && Rm); break;
-    case CC_V_SUB: nV = (!Sm && Dm && !Rm) || (Sm && !Dm && Rm); break;
-    case CC_V_NEG: nV = Dm && Rm; break;
+    // The sign rules on whole words, one top bit taken at the end.
+    case CC_V_ADD: nV = (((source ^ result) & (dest ^ result)) >> m) & 1; break;
+    case CC_V_SUB: nV = (((source ^ dest) & (result ^ dest)) >> m) & 1; break;
+    case CC_V_NEG: nV = ((dest & result) >> m) & 1; break;
     case CC_V_ASL:
       if (r <= 0) {
         nV = 0;  // no shift, no sign change
@@ -277,9 +278,9 @@ SIM_INLINE int cc_update(int x, int n, int z, int v, int c, uint32_t source, uin
     case CC_C_SHL:
       nC = (r >= 1 && r <= width) ? (static_cast<uint64_t>(dest) >> (width - r)) & 1 : 0;
       break;
-    case CC_C_NEG: nC = Dm || Rm; break;
-    case CC_C_ADD: nC = (Sm && Dm) || (!Rm && Dm) || (Sm && !Rm); break;
-    case CC_C_SUB: nC = (Sm && !Dm) || (Rm && !Dm) || (Sm && Rm); break;
+    case CC_C_NEG: nC = ((dest | result) >> m) & 1; break;
+    case CC_C_ADD: nC = (((source & dest) | ((source | dest) & ~result)) >> m) & 1; break;
+    case CC_C_SUB: nC = (((source & result) | ((source | result) & ~dest)) >> m) & 1; break;
     case CC_C_ASR: {
       const int k = r < width ? r : width;
       nC = k >= 1 ? (dest >> (k - 1)) & 1 : 0;
