@@ -22,12 +22,13 @@ SIM_INLINE void flags() {
 // The source is a data or address register or an immediate.
 SIM_INLINE bool register_or_immediate_source() { return (inst & 0x30) == 0 || (inst & 0x3F) == 0x3C; }
 
+// X N Z V C of dst op src, both masked to SIZE.
 template <bool SUB, uint32_t SIZE>
-SIM_INLINE void flags_of(uint32_t src, uint32_t dst, uint32_t res) {
+SIM_INLINE void flags_of(uint32_t src, uint32_t dst) {
   if (SUB)
-    cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_SUB, CC_C_SUB, src, dst, res, SIZE, 0);
+    sub_flags<SIZE, true>(src, dst);
   else
-    cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_ADD, CC_C_ADD, src, dst, res, SIZE, 0);
+    add_flags<SIZE, true>(src, dst);
 }
 
 // ADD, SUB: Dn op <ea> to <ea> (bit 8 set) or <ea> op Dn to Dn. Operands in
@@ -41,22 +42,21 @@ int add_sub() {
   const int r = to_ea ? ea::read<SIZE, 1, MODE>(field, 0x1FC, loc, v) : ea::read<SIZE, 1, MODE>(field, 0xFFF, loc, v);
   if (r != EXEC_OK) return r;
   uint32_t &dn = D[(inst >> 9) & 7];
-  uint32_t src, dst, res;
+  // The destination was read just before, so it can be written (no fault)
+  // and its new value is the sum itself.
+  uint32_t src, dst;
   if (to_ea) {
     src = dn & SIZE;
     dst = v;
     put(loc, apply<SUB>(dst, src), SIZE);
-    res = 0;
-    value_of(loc, &res, SIZE);
     inc_cyc(SIZE == LONG_MASK ? 12 : 8);
   } else {
     src = v;
     dst = dn & SIZE;
     dn = (apply<SUB>(dst, src) & SIZE) | (dn & ~SIZE);
-    res = dn & SIZE;
     inc_cyc(SIZE != LONG_MASK ? 4 : register_or_immediate_source() ? 8 : 6);
   }
-  flags_of<SUB, SIZE>(src, dst, res);
+  flags_of<SUB, SIZE>(src, dst);
   return EXEC_OK;
 }
 
@@ -79,15 +79,14 @@ int add_sub_i() {
   uint32_t imm = 0;
   int r = mem_request(&PC, SIZE, &imm);
   if (r != EXEC_OK) return r;
-  r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
+  OpLoc loc;
+  uint32_t v = 0;
+  r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  source = imm & SIZE;
-  dest = EV1;
-  put(EA1, apply<SUB>(dest, source), SIZE);
-  value_of(EA1, &result, SIZE);
-  const bool reg = MODE == 0;
-  inc_cyc(reg ? (SIZE == LONG_MASK ? 16 : 8) : (SIZE == LONG_MASK ? 20 : 12));
-  flags<SUB, SIZE>();
+  const uint32_t src = imm & SIZE;
+  put(loc, apply<SUB>(v, src), SIZE);
+  inc_cyc(MODE == 0 ? (SIZE == LONG_MASK ? 16 : 8) : (SIZE == LONG_MASK ? 20 : 12));
+  flags_of<SUB, SIZE>(src, v);
   return EXEC_OK;
 }
 
@@ -106,8 +105,6 @@ int add_sub_q() {
   const uint32_t src = data == 0 ? 8 : data;
   const uint32_t dst = v;
   put(loc, apply<SUB>(dst, src), SIZE);
-  uint32_t res = 0;
-  value_of(loc, &res, SIZE);
   if (to_an) {
     inc_cyc(8);
     return EXEC_OK;
@@ -116,7 +113,7 @@ int add_sub_q() {
     inc_cyc(SIZE == LONG_MASK ? 8 : 4);
   else
     inc_cyc(SIZE == LONG_MASK ? 12 : 8);
-  flags_of<SUB, SIZE>(src, dst, res);
+  flags_of<SUB, SIZE>(src, dst);
   return EXEC_OK;
 }
 

@@ -44,10 +44,9 @@ int muls_pairs(uint32_t w) {
 
 // dest - source at the size, flags as a comparison.
 // The same flags, the operands in locals.
-SIM_INLINE void compare_flags(uint32_t src, uint32_t dst, uint32_t size) {
-  src &= size;
-  dst &= size;
-  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_SUB, CC_C_SUB, src, dst, (dst - src) & size, size, 0);
+template <uint32_t SIZE>
+SIM_INLINE void compare_flags(uint32_t src, uint32_t dst) {
+  sub_flags<SIZE, false>(src & SIZE, dst & SIZE);
 }
 
 SIM_INLINE void compare(uint32_t src, uint32_t dst, uint32_t size) {
@@ -230,7 +229,7 @@ int cmp() {
   uint32_t v = 0;
   const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, 0xFFF, loc, v);
   if (r != EXEC_OK) return r;
-  compare_flags(v, D[reg_x()], SIZE);
+  compare_flags<SIZE>(v, D[reg_x()]);
   add_cycles(COMPARE, SIZE);
   return EXEC_OK;
 }
@@ -243,7 +242,7 @@ int cmpi() {
   uint32_t v = 0;
   const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  compare_flags(imm, v, SIZE);
+  compare_flags<SIZE>(imm, v);
   add_cycles(MODE == 0 ? CMPI_DN : CMPI_MEM, SIZE);
   return EXEC_OK;
 }

@@ -3,6 +3,7 @@
 #define SIM_UTILS_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "RUN.h"
 
@@ -292,6 +293,36 @@ SIM_INLINE int cc_update(int x, int n, int z, int v, int c, uint32_t source, uin
 
   SR = static_cast<uint16_t>((SR & ~0x1Fu) | (nX << 4) | (nN << 3) | (nZ << 2) | (nV << 1) | nC);
   return 0;
+}
+
+// The signed type of an operand size.
+template <uint32_t SIZE>
+using signed_of = typename std::conditional<SIZE == BYTE_MASK, int8_t,
+                                            typename std::conditional<SIZE == WORD_MASK, int16_t, int32_t>::type>::type;
+
+// The flags of d + s (ADD) and d - s (SUB, CMP) at SIZE for s and d masked to
+// SIZE: the rules of cc_update's CC_V_ADD/CC_C_ADD and CC_V_SUB/CC_C_SUB, with
+// N and Z from the result, X copied from C when SET_X and kept otherwise.
+template <uint32_t SIZE, bool SET_X>
+SIM_INLINE void add_flags(uint32_t s, uint32_t d) {
+  using T = signed_of<SIZE>;
+  const uint32_t r = (d + s) & SIZE;
+  T t;
+  const uint32_t v = __builtin_add_overflow(static_cast<T>(d), static_cast<T>(s), &t);
+  const uint32_t c = r < s;
+  const uint32_t f = (static_cast<uint32_t>(static_cast<T>(r) < 0) << 3) | (uint32_t{r == 0} << 2) | (v << 1) | c;
+  SR = static_cast<uint16_t>((SR & (SET_X ? ~0x1Fu : ~0x0Fu)) | f | (SET_X ? c << 4 : 0));
+}
+
+template <uint32_t SIZE, bool SET_X>
+SIM_INLINE void sub_flags(uint32_t s, uint32_t d) {
+  using T = signed_of<SIZE>;
+  const uint32_t r = (d - s) & SIZE;
+  T t;
+  const uint32_t v = __builtin_sub_overflow(static_cast<T>(d), static_cast<T>(s), &t);
+  const uint32_t c = s > d;
+  const uint32_t f = (static_cast<uint32_t>(static_cast<T>(r) < 0) << 3) | (uint32_t{r == 0} << 2) | (v << 1) | c;
+  SR = static_cast<uint16_t>((SR & (SET_X ? ~0x1Fu : ~0x0Fu)) | f | (SET_X ? c << 4 : 0));
 }
 
 // Bit k of row c is whether condition c holds for the flags N Z V C = k
