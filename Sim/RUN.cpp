@@ -328,8 +328,17 @@ __attribute__((noinline)) inst_handler traced_handler() {
 }
 
 SIM_INLINE void exec_body() {
-  exec_result = mem_request(&PC, WORD_MASK, &inst);
-  if (__builtin_expect(exec_result != EXEC_OK, 0)) return;  // the fault repeats next step and halts there
+  // The opcode fetch: a successful one is the instruction's first read.
+  const uint32_t pc = PC;
+  if (__builtin_expect(!access_ok(pc, WORD_MASK), 0)) {
+    bpRead = false;
+    exec_result = mem_fault(pc, WORD_MASK);
+    return;  // the fault repeats next step and halts there
+  }
+  inst = load_be(memory + pc, WORD_MASK);
+  bpRead = true;
+  readEA = pc;
+  PC = pc + 2;
   const inst_handler h =
       __builtin_expect(trace || handlers != names, 0) ? traced_handler() : fast_ops.op[inst];
   exec_result = h();
@@ -338,7 +347,6 @@ SIM_INLINE void exec_body() {
 }
 
 SIM_INLINE void exec_step() {
-  bpRead = false;
   bpWrite = false;
   if (__builtin_expect(exec_result != EXEC_OK, 0)) after_failure();
   try {
