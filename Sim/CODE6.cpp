@@ -26,15 +26,14 @@ SIM_INLINE bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
 // Execution times on top of the effective-address time. Rows in the order of
 // CycleForm; columns: byte or word, long.
-enum CycleForm { TO_DN, TO_DN_FROM_REG, TO_MEM, EOR_DN, NOT_DN, ANDI_DN, ORI_EORI_DN, IMM_MEM, SR_FORM, FORMS };
+enum CycleForm { TO_DN, TO_DN_FROM_REG, TO_MEM, EOR_DN, NOT_DN, IMM_DN, IMM_MEM, SR_FORM, FORMS };
 const int kCycles[FORMS][2] = {
     {4, 6},    // AND, OR <ea>,Dn from memory
     {4, 8},    // AND, OR <ea>,Dn from a data register or an immediate
     {8, 12},   // AND, OR, EOR Dn,<memory>; NOT <memory>
     {4, 8},    // EOR Dn,Dn
     {4, 6},    // NOT Dn
-    {8, 16},   // ANDI #,Dn
-    {8, 16},   // ORI, EORI #,Dn
+    {8, 16},   // ANDI, ORI, EORI #,Dn
     {12, 20},  // ANDI, ORI, EORI #,<memory>
     {20, 20},  // ANDI, ORI, EORI to CCR and to SR
 };
@@ -89,7 +88,7 @@ int logic_immediate() {
   source = imm & SIZE;
   dest = EV1 & SIZE;
   logic_to_ea(OP, SIZE);
-  add_cycles(!MODE == 0 ? IMM_MEM : OP == OP_AND ? ANDI_DN : ORI_EORI_DN, SIZE);
+  add_cycles(MODE == 0 ? IMM_DN : IMM_MEM, SIZE);
   return EXEC_OK;
 }
 

@@ -4,6 +4,8 @@
 // path neither allocates nor formats text while trace is off.
 //
 // Usage: sim_bench [instructions]   (default 60 million, at least 50 million)
+// Host instructions per simulated instruction: bench/callgrind.sh runs this
+// under callgrind, counting the timed run alone.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
