@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr unsigned kDeadline = 60;   // seconds; every case here ends in a few
+constexpr unsigned kDeadline = 120;   // seconds; each case ends in a few, even in a sanitizer build
 
 struct Outcome {
     bool ended = false;
@@ -185,24 +185,27 @@ TEST_F(Runaway, IncludeEndingInsideABlockEnds) {
 }
 
 // A macro that calls itself twice: the nesting limit bounds the depth, not
-// the 2^depth expansions.
+// the 2^depth expansions. Pass 1, which writes no listing, always meets the
+// bound on expansions; with the expansions listed, pass 2 may meet the
+// listing's bound first.
 TEST_F(Runaway, DoublingRecursionEnds) {
-    const std::vector<std::string> files = {
-        "Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n",
-        "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n\tM\t20\n\tEND\n",
-        "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n\tM\t60\n\tEND\n",
+    const std::string doubling = "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n", false},
+        {"Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n", true},
+        {doubling + "\tM\t20\n\tEND\n", false},
+        {doubling + "\tM\t20\n\tEND\n", true},
+        {doubling + "\tM\t60\n\tEND\n", false},
     };
-    for (const std::string& text : files) {
-        for (bool mex : {false, true}) {
-            AsmOptions options;
-            options.mex = mex;
-            const Outcome o = run(text, options);
-            expectCleanFailure(o, text);
-            EXPECT_FALSE(o.hasSrec) << text;
-        }
+    for (const auto& c : cases) {
+        AsmOptions options;
+        options.mex = c.second;
+        const Outcome o = run(c.first, options);
+        expectCleanFailure(o, c.first);
+        EXPECT_TRUE(o.said("Too many macro expansions")) << c.first;
+        EXPECT_LT(o.listingSize, uintmax_t{40} << 20) << c.first;
+        EXPECT_FALSE(o.hasSrec) << c.first;
     }
-    const Outcome o = run(files[1]);
-    EXPECT_TRUE(o.said("Too many macro expansions"));
 }
 
 // Bodies that miss their ENDM: each is closed where its definition ended, so
