@@ -90,8 +90,9 @@ void Vorlane_rivu2Frame::InitHelp()
     FileNotebook = new wxAuiNotebook(Panel3, ID_FILE_NOTEBOOK, wxDefaultPosition, wxDefaultSize,
                                      wxAUI_NB_DEFAULT_STYLE);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &Vorlane_rivu2Frame::OnFileNotebookPageClose, this);
-    // A dragged tab takes its page's path and name with it.
-    Bind(wxEVT_AUINOTEBOOK_END_DRAG, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
+    // A dragged tab takes its page's path and name with it. The tab strip's
+    // end of a drag stops at the notebook, so it is bound there.
+    FileNotebook->Bind(wxEVT_AUINOTEBOOK_END_DRAG, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
     Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
     InitAUIPanes();
 

@@ -109,8 +109,9 @@ void Vorlane_rivu2Frame::SyncPageLists()
 
 void Vorlane_rivu2Frame::OnFileNotebookDragDone(wxAuiNotebookEvent& event)
 {
-    SyncPageLists();
+    // The notebook puts the page in its new place once the drag is over.
     event.Skip();
+    CallAfter(&Vorlane_rivu2Frame::SyncPageLists);
 }
 
 wxStyledTextCtrl* Vorlane_rivu2Frame::CurrentSourcePage()

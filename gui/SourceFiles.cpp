@@ -86,7 +86,8 @@ ReadResult ReadFileBytes(const std::string& path, std::string& bytes)
     struct stat info;
     if (stat(path.c_str(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    if (S_ISDIR(info.st_mode))
+    // Only a plain file is a source: a folder fails, and a pipe or a device never ends.
+    if (!S_ISREG(info.st_mode))
         return ReadResult::Unreadable;
     FILE* in = std::fopen(path.c_str(), "rb");
     if (!in)
