@@ -268,12 +268,13 @@ TEST_F(Runaway, ListingStopsAtItsBound) {
 }
 
 // Thirty-two copies of a 16 MiB block: the S-record file stops at its bound
-// and is not left behind.
+// and is not left behind, nor is an older one.
 TEST_F(Runaway, SRecordFileStopsAtItsBound) {
     const std::string text =
         "B\tMACRO\n\tORG\t0\n\tDCB.L\t$3FFFFF,-1\n\tENDM\n"
         "C\tMACRO\n\tB\n\tB\n\tB\n\tB\n\tENDM\n" +
         repeated("\tC\n", 8) + "\tEND\n";
+    writeFile("prog.S68", "S1051000AABB8F\nS9030000FC\n");   // what an earlier assembly left
     const Outcome o = run(text);
     expectCleanFailure(o, "S-record bound");
     EXPECT_TRUE(o.said("S-Record file too large"));
