@@ -31,7 +31,6 @@ struct Outcome {
     std::string listing;                 // at most its last 64 KiB
     uintmax_t listingSize = 0;
     bool hasSrec = false;
-    uintmax_t srecSize = 0;
     std::vector<std::string> leftovers;  // files in the folder other than source, listing and S-records
     double seconds = 0;
 
@@ -93,8 +92,6 @@ public:
             o.listing = whole.size() > 65536 ? whole.substr(whole.size() - 65536) : whole;
         }
         o.hasSrec = std::filesystem::exists(srec);
-        if (o.hasSrec)
-            o.srecSize = std::filesystem::file_size(srec, ec);
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("prog.", 0) != 0 && name.find(".X68") == std::string::npos &&
@@ -115,6 +112,12 @@ void expectCleanFailure(const Outcome& o, const std::string& what) {
     EXPECT_NE(o.listing.find("error"), std::string::npos) << what;
 }
 
+// The whole of a literal, NUL bytes included.
+template <size_t N>
+std::string bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 std::string repeated(const std::string& piece, int times) {
     std::string s;
     for (int i = 0; i < times; i++)
@@ -126,12 +129,12 @@ std::string repeated(const std::string& piece, int times) {
 // an expansion defining a macro read back the lines it had just appended.
 TEST_F(Runaway, NulInsideAMacroBodyEnds) {
     const std::vector<std::string> files = {
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\0\tNOP\n\tENDM\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\n\tENDM\0\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tM\n\tEND\n", 32),
-        std::string("M\tMACRO\n\tDC.B\t\\1\0\n\tENDM\nN\tMACRO\n\tM\t1\n\tENDM\n\tN\n\tEND\n", 48),
-        std::string("M\tMACRO\nX\tMACRO\n\tM\0\n\tENDM\n\tM\n\tEND\n", 34),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\0\tNOP\n\tENDM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\n\tENDM\0\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\n\tDC.B\t\\1\0\n\tENDM\nN\tMACRO\n\tM\t1\n\tENDM\n\tN\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\n\tM\0\n\tENDM\n\tM\n\tEND\n"),
     };
     for (const std::string& text : files) {
         const Outcome o = run(text);
@@ -145,18 +148,18 @@ TEST_F(Runaway, NulInsideAMacroBodyEnds) {
 }
 
 // A NUL inside a body that is otherwise fine costs nothing but what follows
-// the NUL on its line: the ENDM after it still closes the body.
+// the NUL on its line: the ENDM after it still closes the body, so a call
+// does not run on into the body stored next.
 TEST_F(Runaway, NulInABodyLineKeepsTheBodyClosed) {
-    const Outcome o = run(std::string("M\tMACRO\n\tNOP\0junk\n\tENDM\n\tM\n\tM\n\tEND\n", 36));
+    const Outcome o = run(bytes("\tORG\t$1000\nM\tMACRO\n\tDC.B\t1\0junk\n\tENDM\nN\tMACRO\n\tDC.B\t2\n\tENDM\n"
+                                "\tM\n\tM\n\tEND\t$1000\n"));
     ASSERT_TRUE(o.ended);
     EXPECT_EQ(o.errors, 0);
     ASSERT_TRUE(o.hasSrec);
     const SRecordImage image = loadSRecords(readWholeFile(folder / "prog.S68"));
-    EXPECT_EQ(image.memory[0], 0x4E);
-    EXPECT_EQ(image.memory[1], 0x71);
-    EXPECT_EQ(image.memory[2], 0x4E);
-    EXPECT_EQ(image.memory[3], 0x71);
-    EXPECT_FALSE(image.written[4]);
+    EXPECT_EQ(image.memory[0x1000], 1);
+    EXPECT_EQ(image.memory[0x1001], 1);
+    EXPECT_FALSE(image.written[0x1002]);
 }
 
 // An included file that ends inside a macro definition, a REPEAT or an IF.
