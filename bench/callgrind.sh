@@ -10,7 +10,7 @@ BENCH="${1:-build/bench/sim_bench}"
 COUNT="${2:-50000000}"
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind is not installed" >&2; exit 2; }
 out="$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*timed_run*' \
-        "$BENCH" "$COUNT" 2>&1)" || { echo "$out" >&2; exit 1; }
+        "$BENCH" "$COUNT" --no-peer 2>&1)" || { echo "$out" >&2; exit 1; }
 echo "$out" | grep -v '^==' || true
 host=$(echo "$out" | sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p')
 sim=$(echo "$out" | sed -n 's/^instructions: *\([0-9]*\)$/\1/p')

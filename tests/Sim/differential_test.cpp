@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,6 +248,8 @@ struct Run {
   uint32_t seed;
   int steps;
 };
+
+void PrintTo(const Run &r, std::ostream *os) { *os << "seed " << r.seed << ", " << r.steps << " steps"; }
 
 class DifferentialRun : public ::testing::TestWithParam<Run> {};
 
