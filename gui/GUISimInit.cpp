@@ -17,6 +17,8 @@
 
 int32_t StartAdr = 0;
 bool running = false;
+bool staleSrec = false;
+bool staleListing = false;
 
 namespace {
 
@@ -63,6 +65,9 @@ bool Vorlane_rivu2Frame::GUIInitSim()
     if (srec.empty()) {
         ErrorStream << "No program loaded: the source page has not been saved to a file";
         srecMissing = true;
+    } else if (staleSrec) {
+        ErrorStream << "No program loaded: the assembly wrote no S-record file (is \"Generate S-Record\" off?)";
+        srecMissing = true;
     } else {
         srecMissing = !wxFileExists(srec);
         loadSrec(static_cast<const char*>(srec.fn_str()));
@@ -78,7 +83,7 @@ void Vorlane_rivu2Frame::GUILoadListing()
     ListBox1->Clear();
     ListingLines.clear();
     std::ifstream in;
-    if (!name.empty() && !srecMissing)
+    if (!name.empty() && !srecMissing && !staleListing)
         in.open(static_cast<const char*>(name.fn_str()), std::ios::binary);
     if (in) {
         wxArrayString items;

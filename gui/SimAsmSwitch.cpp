@@ -2,15 +2,34 @@
 // the way in, the console state on the way out, and the two tool sets.
 #include "Vorlane_rivu2Main.h"
 
+#include <filesystem>
+
 #include <wx/stc/stc.h>
 
 #include "HEADER.h"
 #include "OutWindow.h"
+#include "SimRun.h"
 
 namespace {
 
 constexpr int EditorPage = 0;
 constexpr int SimulatorPage = 1;
+
+// When a file was last written, to the file system's finest step; the
+// epoch when there is none.
+std::filesystem::file_time_type Stamp(const wxString& name)
+{
+    std::error_code ec;
+    const std::filesystem::file_time_type t =
+        std::filesystem::last_write_time(std::filesystem::path(static_cast<const char*>(name.fn_str())), ec);
+    return ec ? std::filesystem::file_time_type() : t;
+}
+
+// The current page's output file with `suffix`, as the assembler names it.
+wxString Output(const wxString& path, const char* suffix)
+{
+    return path.length() >= 4 ? path.Left(path.length() - 4) + suffix : wxString();
+}
 
 }  // namespace
 
@@ -30,7 +49,11 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
         }
         // "*" unsaved, "^" not assembled: the program must be assembled and
         // accepted first, or the change is refused.
+        staleSrec = staleListing = false;
         if (FileNotebook->GetPageText(page).EndsWith("*") || FileNotebook->GetPageText(page).EndsWith("^")) {
+            const wxString path = static_cast<size_t>(page) < OpenFilepath.size() ? OpenFilepath[page] : wxString();
+            const wxString srec = Output(path, ".S68"), listing = Output(path, ".L68");
+            const auto srecBefore = Stamp(srec), listingBefore = Stamp(listing);
             wxCommandEvent none;
             OnMenuProjectAssemble(none);
             const int now = FileNotebook->GetSelection();
@@ -39,6 +62,10 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
                 event.Veto();
                 return;
             }
+            // A file this assembly did not write is an older program's.
+            const std::filesystem::file_time_type absent{};
+            staleSrec = srecBefore != absent && Stamp(srec) == srecBefore;
+            staleListing = listingBefore != absent && Stamp(listing) == listingBefore;
         }
         if (!ReloadSim()) {
             event.Veto();

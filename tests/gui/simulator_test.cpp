@@ -541,3 +541,18 @@ TEST_F(SimulatorTest, SelectingASimActionItemShowsTheDebugBox)
     EXPECT_EQ(boxes[0].text, "Not Currently Implemented");
     EXPECT_EQ(boxes[0].caption, "Debug Msg...");
 }
+
+TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
+{
+    Program(kNops);
+    // A listing written with CR LF line ends and a line of 300 characters.
+    const std::string longLine = "00001000  4E71" + std::string(286, 'x');
+    writeWholeFile(folder / "prog.L68", "00001000 stamp\r\n" + longLine + "\r\n00001002  4E71\r\nNo errors detected\r\n");
+    EnterSimulator();
+    ASSERT_EQ(frame->ListBox1->GetCount(), 4u);
+    EXPECT_EQ(frame->ListBox1->GetString(1).length(), 300u);
+    EXPECT_EQ(frame->ListBox1->GetString(2), "00001002  4E71") << "the CR is not part of the item";
+    EXPECT_EQ(frame->ListBox1->GetSelection(), 1);
+    Tool(Frame::idToolbarTrace);
+    EXPECT_EQ(frame->ListBox1->GetSelection(), 2);
+}
