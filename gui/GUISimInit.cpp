@@ -61,6 +61,7 @@ bool Vorlane_rivu2Frame::GUIInitSim()
     }
     std::fill(memory, memory + MEMSIZE, 0xFF);
     ErrorStream.Clear();
+    SyncPageLists();
     const wxString srec = OutputName(FileNotebook, OpenFilepath, ".S68");
     if (srec.empty()) {
         ErrorStream << "No program loaded: the source page has not been saved to a file";

@@ -42,6 +42,7 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
     if (from == to || to == wxNOT_FOUND)
         return;
     if (to == SimulatorPage) {
+        SyncPageLists();
         const int page = FileNotebook->GetSelection();
         if (page < 0 || !wxDynamicCast(FileNotebook->GetPage(page), wxStyledTextCtrl)) {
             ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"));
