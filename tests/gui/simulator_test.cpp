@@ -556,3 +556,17 @@ TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
     Tool(Frame::idToolbarTrace);
     EXPECT_EQ(frame->ListBox1->GetSelection(), 2);
 }
+
+TEST_F(SimulatorTest, AnOldListingLeftOnDiskIsNotShownWithANewProgram)
+{
+    Program(kNops);  // leaves prog.L68 and prog.S68 of this program
+    writeWholeFile(path, kLoop);
+    frame->FileNotebook->SetPageText(0, "prog.X68^");
+    frame->AsmGenSRec->SetValue(true);
+    frame->AsmGenListFile->SetValue(false);  // this assembly writes no listing
+    PumpEvents(20);
+    ClickTab(1);
+    ASSERT_EQ(frame->Notebook1->GetSelection(), 1);
+    EXPECT_EQ(memory[0x1000], 0x70) << "the new program (MOVEQ) is loaded";
+    EXPECT_EQ(frame->ListBox1->GetCount(), 0u) << "the old program's listing is not shown";
+}
