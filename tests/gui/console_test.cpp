@@ -1,6 +1,7 @@
 // Console input with real keys: the simulated program's line, number and
 // single-key reads answered in the output pane, their echo drawn, and the
-// reads surviving full-screen output. Saves build/gui-demo-output.png.
+// reads surviving full-screen output. Saves build/gui-demo-output.png (the
+// pane) and build/gui-demo-output-image.png (the whole output image).
 #include <cstring>
 
 #include "SimulatorTest.h"
@@ -255,6 +256,14 @@ TEST_F(ConsoleTest, TheDemoAnswersItsPromptsInTheOutputPane)
             shot.SetRGB(x, y, p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
         }
     EXPECT_TRUE(shot.SaveFile(VORLANE_BUILD_DIR "/gui-demo-output.png", wxBITMAP_TYPE_PNG));
+    // And the whole 640 x 480 picture the program drew.
+    wxImage whole(OUT_WINDOW::Width, OUT_WINDOW::Height);
+    for (int y = 0; y < OUT_WINDOW::Height; ++y)
+        for (int x = 0; x < OUT_WINDOW::Width; ++x) {
+            const uint32_t c = got[static_cast<size_t>(y) * OUT_WINDOW::Width + x];
+            whole.SetRGB(x, y, c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+        }
+    EXPECT_TRUE(whole.SaveFile(VORLANE_BUILD_DIR "/gui-demo-output-image.png", wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(ConsoleTest, AltEnterShowsTheOutputFullScreenAndBack)

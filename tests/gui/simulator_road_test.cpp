@@ -84,17 +84,13 @@ TEST_F(SimulatorRoadTest, OpenTheDemoTraceRunRewindAndGoBack)
     EXPECT_EQ(frame->TextCtrlD0->GetValue(), "0000000D");
     EXPECT_EQ(frame->TextCtrlA1->GetValue().substr(0, 4), "0000");
 
-    // Run: the demo prints its table and either waits for its number or,
-    // without console input, runs to its end.
+    // Run: the demo prints its table and its drawing, then waits for a number.
     Command(Frame::idToolbarRun);
     for (int waited = 0; waited < 3000 && running && !frame->OutWindowData->WaitingText; waited += 20)
         PumpEvents(20);
-    if (running) {
-        EXPECT_TRUE(frame->OutWindowData->WaitingText) << "waits at the number read";
-    } else {
-        EXPECT_NE(frame->ListBox3->GetString(frame->ListBox3->GetCount() - 1).Find("Simulation Halted via Trap #9"),
-                  wxNOT_FOUND);
-    }
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(frame->OutWindowData->WaitingText) << "waits at the number read";
+    EXPECT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the output pane takes the keys";
     PumpEvents(200);
     SaveWindow(frame, VORLANE_BUILD_DIR "/gui-simulator-road.png");
 
