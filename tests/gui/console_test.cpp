@@ -318,3 +318,16 @@ TEST_F(ConsoleTest, AltEnterShowsTheOutputFullScreenAndBack)
     EXPECT_EQ(Line(3), std::string("hi\0", 3));
     EXPECT_EQ(D[1], 2u);
 }
+
+TEST_F(ConsoleTest, ClosingWhileAReadWaitsLeavesNoTick)
+{
+    RunToRead(ReadProgram(2));
+    ASSERT_TRUE(frame->OutWindowData->BlinkCursor);
+    frame->Close(true);
+    EXPECT_EQ(memory, nullptr);
+    EXPECT_EQ(MainApp, nullptr);
+    const size_t before = probe::frameEvents.size();
+    PumpEvents(700);  // longer than a blink
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(std::count(probe::frameEvents.begin() + before, probe::frameEvents.end(), wxEVT_TIMER), 0);
+}
