@@ -3,6 +3,7 @@
 // forms and the hand-off to builders and directive handlers.
 #include "ASSEMBLE.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -33,12 +34,24 @@ bool endsWord(char c) {
 }
 
 bool labelChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '$';
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '_' || c == '$';
+    return std::isalnum(u);
+}
+
+// ASCII letters are folded here; only other bytes need the C library.
+int foldCase(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    return std::toupper(u);
 }
 
 bool sameIgnoringCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+        if (foldCase(*a) != foldCase(*b))
             return false;
     return *a == *b;
 }
@@ -138,31 +151,39 @@ bool evalCondition(CondKind kind, int* errorPtr) {
     }
 }
 
-// The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself.
-// Returns false for any other operation word.
-bool engineKeyword(int* errorPtr) {
-    const char* op = token[1];
-    bool isEndm = sameIgnoringCase(op, "ENDM") || (sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0);
-    CondKind kind = C_NONE;
-    if (!isEndm) {
-        for (const condRow& row : condWords)
-            if (sameIgnoringCase(op, row.word)) {
-                kind = row.kind;
-                break;
-            }
-        if (kind == C_IFARG && macroNestLevel <= 0)
-            kind = C_NONE;
-    }
-    bool isEndc = !isEndm && kind == C_NONE && sameIgnoringCase(op, "ENDC");
-    if (!isEndm && kind == C_NONE && !isEndc)
-        return false;
+// What an operation word is to the engine itself.
+enum EngineWord { W_OTHER, W_ENDM, W_COND, W_ENDC };
 
+// The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself, told
+// from the operation word alone; kind is set for a conditional directive.
+EngineWord engineWord(const char* op, CondKind* kind) {
+    // Every one of these words begins with E, I or M.
+    int first = foldCase(op[0]);
+    if (first != 'E' && first != 'I' && first != 'M')
+        return W_OTHER;
+    if (sameIgnoringCase(op, "ENDM") || (sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0))
+        return W_ENDM;
+    *kind = C_NONE;
+    for (const condRow& row : condWords)
+        if (sameIgnoringCase(op, row.word)) {
+            *kind = row.kind;
+            break;
+        }
+    if (*kind == C_IFARG && macroNestLevel <= 0)
+        *kind = C_NONE;
+    if (*kind != C_NONE)
+        return W_COND;
+    return sameIgnoringCase(op, "ENDC") ? W_ENDC : W_OTHER;
+}
+
+// Carries out an engine word on the tokenized line.
+void engineKeyword(EngineWord word, CondKind kind, int* errorPtr) {
     if (token[0][0] != '\0')
         raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
-    if (isEndm) {
+    if (word == W_ENDM) {
         nestLevel = 0;
         endmFlag = true;
-    } else if (isEndc) {
+    } else if (word == W_ENDC) {
         if (nestLevel > 0)
             nestLevel--;
         if (nestLevel == 0)
@@ -178,7 +199,6 @@ bool engineKeyword(int* errorPtr) {
         }
         printCond = true;
     }
-    return true;
 }
 
 // Rows of the bit-field instructions take a specification in braces after
@@ -358,8 +378,6 @@ int assemble(char* text, int* errorPtr) {
         copyLine(capLine, text);
         strcap(capLine, capLine);
         char* first = skipSpace(capLine);
-        tokenize(capLine, ", \t\n", token, tokens);
-
         if (*first == '*' || *first == ';') {
             // Lines of an expansion that is not listed stay out of the listing.
             if (pass2 && listFlag && !skipList)
@@ -367,8 +385,17 @@ int assemble(char* text, int* errorPtr) {
             return 0;
         }
 
-        if (!engineKeyword(errorPtr) && !skipCond)
+        // The label and operation word tell an engine word; only those
+        // lines need their operands as tokens.
+        tokenize(capLine, ", \t\n", token, tokens, 2);
+        CondKind kind = C_NONE;
+        EngineWord word = engineWord(token[1], &kind);
+        if (word != W_OTHER) {
+            tokenize(capLine, ", \t\n", token, tokens);
+            engineKeyword(word, kind, errorPtr);
+        } else if (!skipCond) {
             createCode(capLine, errorPtr);
+        }
 
         if (pass2) {
             int code = *errorPtr;
@@ -583,18 +610,28 @@ char* fieldParse(char* p, opDescriptor* d, int* errorPtr) {
     return p + 1;
 }
 
-int tokenize(char* instr, const char* delim, char** tokenArray, char* store) {
-    for (int i = 0; i < MAXTOKENS; i++)
-        tokenArray[i] = empty;
-    bool dotDelim = std::strchr(delim, '.') != nullptr;
-    auto isDelim = [delim](char c) { return c != '\0' && std::strchr(delim, c) != nullptr; };
+int tokenize(char* instr, const char* delim, char** tokenArray, char* store, int limit) {
+    if (limit > MAXTOKENS)
+        limit = MAXTOKENS;
+    std::fill_n(tokenArray, limit, static_cast<char*>(empty));
+    // The delimiters as a bit set: one look-up per character.
+    uint64_t delimiters[4] = {};
+    for (const char* d = delim; *d != '\0'; ++d) {
+        unsigned char c = static_cast<unsigned char>(*d);
+        delimiters[c >> 6] |= uint64_t{1} << (c & 63);
+    }
+    auto isDelim = [&delimiters](char ch) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        return ((delimiters[c >> 6] >> (c & 63)) & 1) != 0;
+    };
+    bool dotDelim = isDelim('.');
 
     int index = isWhite(*instr) ? 1 : 0;
     int made = 0;
     char* p = instr;
     char* t = store;
     char* storeEnd = store + TOKENCHARS;
-    while (*p != '\0' && index < MAXTOKENS && storeEnd - t >= 2) {
+    while (*p != '\0' && index < limit && storeEnd - t >= 2) {
         p = skipSpace(p);
         if (*p == '\0')
             break;

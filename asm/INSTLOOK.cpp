@@ -1,6 +1,8 @@
 // Instruction look-up: the operation word and its size suffix, found in the
 // instruction table or, failing that, as a macro name.
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "PROTO.h"
 
@@ -15,20 +17,47 @@ bool isWordChar(char c) {
            c == '-';
 }
 
-const instruction* findRow(const char* word) {
-    int low = 0;
-    int high = tableSize - 1;
-    while (low <= high) {
-        int middle = (low + high) / 2;
-        int cmp = std::strcmp(word, instTable[middle].mnemonic);
-        if (cmp == 0)
-            return &instTable[middle];
-        if (cmp > 0)
-            low = middle + 1;
-        else
-            high = middle - 1;
+// The rows by a hash of their mnemonic, so that a look-up costs one
+// comparison: open addressing over a power of two slots, at most a third
+// full, built from the table at first use.
+class RowIndex {
+public:
+    RowIndex() {
+        size_t slots = 16;
+        while (slots < 3 * static_cast<size_t>(tableSize))
+            slots *= 2;
+        mask_ = slots - 1;
+        slots_.assign(slots, -1);
+        for (int row = 0; row < tableSize; row++) {
+            size_t at = hashOf(instTable[row].mnemonic) & mask_;
+            while (slots_[at] >= 0)
+                at = (at + 1) & mask_;
+            slots_[at] = row;
+        }
     }
-    return nullptr;
+    const instruction* find(const char* word) const {
+        for (size_t at = hashOf(word) & mask_; slots_[at] >= 0; at = (at + 1) & mask_) {
+            const instruction* row = &instTable[slots_[at]];
+            if (std::strcmp(word, row->mnemonic) == 0)
+                return row;
+        }
+        return nullptr;
+    }
+
+private:
+    static size_t hashOf(const char* word) {
+        uint32_t h = 2166136261u;
+        for (; *word != '\0'; ++word)
+            h = (h ^ static_cast<unsigned char>(*word)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    std::vector<int> slots_;   // row of each slot, -1 for a free one
+    size_t mask_ = 0;
+};
+
+const instruction* findRow(const char* word) {
+    static const RowIndex index;
+    return index.find(word);
 }
 
 }  // namespace

@@ -1,27 +1,27 @@
 // Symbol table: 27 buckets of entries kept in byte order of name, each with
-// an ordered index beside it so that look-up and insertion stay logarithmic
-// when a source defines many thousands of names.
+// an ordered index beside it so that insertion stays logarithmic when a
+// source defines many thousands of names, and one hash index over all of
+// them for the far more frequent look-ups.
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "PROTO.h"
+#include "TEXTOUT.h"
 
 namespace {
 
 // Per bucket: name -> entry, in the same byte order as the bucket's list.
 std::map<std::string, symbolEntry*> bucketIndex[27];
 
-// The significant part of a name: its first 33 characters.
-std::string significant(const char* sym) {
-    size_t n = 0;
-    while (n < SIGCHARS && sym[n] != '\0')
-        n++;
-    return std::string(sym, n);
-}
+// Every entry by its name; the keys are views of the entries' own names.
+std::unordered_map<std::string_view, symbolEntry*> byName;
 
 void emptyTable() {
+    byName.clear();
     for (int b = 0; b < 27; b++) {
         symbolEntry* e = htable[b];
         while (e != nullptr) {
@@ -49,31 +49,40 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
             emptyTable();
             symbolInit = true;
         }
-        std::string name = significant(sym);
-        int b = hash(name.c_str());
-        std::map<std::string, symbolEntry*>& index = bucketIndex[b];
-        auto it = index.lower_bound(name);
-        if (it != index.end() && it->first == name) {
+        std::string_view name(sym, strnlen(sym, SIGCHARS));
+        auto found = byName.find(name);
+        if (found != byName.end()) {
             if (create)
                 raiseError(errorPtr, E_MULTIPLE_DEFS);
-            return it->second;
+            return found->second;
         }
         if (!create) {
             raiseError(errorPtr, E_UNDEFINED);
             return nullptr;
         }
+        std::string key(name);
+        int b = hash(key.c_str());
+        std::map<std::string, symbolEntry*>& index = bucketIndex[b];
+        auto it = index.lower_bound(key);
         symbolEntry* e = new symbolEntry();
         e->value = 0;
         e->flags = 0;
-        std::memcpy(e->name, name.c_str(), name.size() + 1);
+        std::memcpy(e->name, key.c_str(), key.size() + 1);
+        try {
+            byName.emplace(std::string_view(e->name, key.size()), e);
+        } catch (...) {
+            delete e;
+            throw;
+        }
         try {
             e->next = it == index.end() ? nullptr : it->second;
-            auto placed = index.emplace_hint(it, name, e);
+            auto placed = index.emplace_hint(it, key, e);
             if (placed == index.begin())
                 htable[b] = e;
             else
                 std::prev(placed)->second->next = e;
         } catch (...) {
+            byName.erase(std::string_view(e->name, key.size()));
             delete e;
             throw;
         }
@@ -112,11 +121,24 @@ void clearSymbols() {
 int optCRE() {
     if (listFile == nullptr)
         return 0;
-    std::fputs("\n\nSYMBOL TABLE INFORMATION\n", listFile);
-    std::fputs("Symbol-name         Value\n", listFile);
-    std::fputs("-------------------------\n", listFile);
+    listText("\n\nSYMBOL TABLE INFORMATION\n");
+    listText("Symbol-name         Value\n");
+    listText("-------------------------\n");
+    // One row: the name padded to 18 columns, two blanks, the value in hex.
+    char row[SIGCHARS + 32];
     for (int b = 0; b < 27; b++)
-        for (symbolEntry* e = htable[b]; e != nullptr; e = e->next)
-            std::fprintf(listFile, "%-18s  %X\n", e->name, static_cast<unsigned>(e->value));
+        for (symbolEntry* e = htable[b]; e != nullptr; e = e->next) {
+            size_t n = strnlen(e->name, SIGCHARS);
+            std::memcpy(row, e->name, n);
+            char* p = row + n;
+            for (; n < 18; n++)
+                *p++ = ' ';
+            *p++ = ' ';
+            *p++ = ' ';
+            uint32_t value = static_cast<uint32_t>(e->value);
+            p = putHex(p, value, hexLength(value));
+            *p++ = '\n';
+            listWrite(row, static_cast<size_t>(p - row));
+        }
     return 0;
 }
