@@ -6,8 +6,7 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "PROTO.h"
 #include "TEXTOUT.h"
@@ -17,11 +16,61 @@ namespace {
 // Per bucket: name -> entry, in the same byte order as the bucket's list.
 std::map<std::string, symbolEntry*> bucketIndex[27];
 
-// Every entry by its name; the keys are views of the entries' own names.
-std::unordered_map<std::string_view, symbolEntry*> byName;
+// Every entry by its name: open addressing over a power of two of slots,
+// at most half of them used. A slot keeps the name's hash beside the entry,
+// so that a probe reads an entry only when the hashes agree.
+struct Slot {
+    uint32_t hash;
+    symbolEntry* entry;   // null: a free slot
+};
+constexpr size_t FIRST_SLOTS = 1024;
+std::vector<Slot> slots;
+size_t slotsUsed = 0;
+
+uint32_t nameHash(const char* name, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; i++)
+        h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+    return h ^ (h >> 16);
+}
+
+// The slot holding the name (length characters), or the free slot where it
+// would go.
+Slot& slotOf(const char* name, size_t length, uint32_t h) {
+    size_t mask = slots.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots[at];
+        if (slot.entry == nullptr)
+            return slot;
+        if (slot.hash == h && std::memcmp(slot.entry->name, name, length) == 0 && slot.entry->name[length] == '\0')
+            return slot;
+    }
+}
+
+void resetSlots() {
+    std::vector<Slot>(FIRST_SLOTS, Slot{0, nullptr}).swap(slots);
+    slotsUsed = 0;
+}
+
+// Doubles the slots once half of them are used.
+void makeRoom() {
+    if (2 * (slotsUsed + 1) <= slots.size())
+        return;
+    std::vector<Slot> old(2 * slots.size(), Slot{0, nullptr});
+    old.swap(slots);
+    size_t mask = slots.size() - 1;
+    for (const Slot& s : old) {
+        if (s.entry == nullptr)
+            continue;
+        size_t at = s.hash & mask;
+        while (slots[at].entry != nullptr)
+            at = (at + 1) & mask;
+        slots[at] = s;
+    }
+}
 
 void emptyTable() {
-    byName.clear();
+    resetSlots();
     for (int b = 0; b < 27; b++) {
         symbolEntry* e = htable[b];
         while (e != nullptr) {
@@ -49,31 +98,28 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
             emptyTable();
             symbolInit = true;
         }
-        std::string_view name(sym, strnlen(sym, SIGCHARS));
-        auto found = byName.find(name);
-        if (found != byName.end()) {
+        size_t length = strnlen(sym, SIGCHARS);
+        uint32_t h = nameHash(sym, length);
+        Slot* slot = &slotOf(sym, length, h);
+        if (slot->entry != nullptr) {
             if (create)
                 raiseError(errorPtr, E_MULTIPLE_DEFS);
-            return found->second;
+            return slot->entry;
         }
         if (!create) {
             raiseError(errorPtr, E_UNDEFINED);
             return nullptr;
         }
-        std::string key(name);
+        makeRoom();
+        slot = &slotOf(sym, length, h);
+        std::string key(sym, length);
         int b = hash(key.c_str());
         std::map<std::string, symbolEntry*>& index = bucketIndex[b];
         auto it = index.lower_bound(key);
         symbolEntry* e = new symbolEntry();
         e->value = 0;
         e->flags = 0;
-        std::memcpy(e->name, key.c_str(), key.size() + 1);
-        try {
-            byName.emplace(std::string_view(e->name, key.size()), e);
-        } catch (...) {
-            delete e;
-            throw;
-        }
+        std::memcpy(e->name, key.c_str(), length + 1);
         try {
             e->next = it == index.end() ? nullptr : it->second;
             auto placed = index.emplace_hint(it, key, e);
@@ -82,10 +128,11 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
             else
                 std::prev(placed)->second->next = e;
         } catch (...) {
-            byName.erase(std::string_view(e->name, key.size()));
             delete e;
             throw;
         }
+        *slot = Slot{h, e};
+        slotsUsed++;
         return e;
     } catch (...) {
         exceptionOnLine("lookup", errorPtr);
