@@ -157,23 +157,26 @@ enum EngineWord { W_OTHER, W_ENDM, W_COND, W_ENDC };
 // The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself, told
 // from the operation word alone; kind is set for a conditional directive.
 EngineWord engineWord(const char* op, CondKind* kind) {
-    // Every one of these words begins with E, I or M.
-    int first = foldCase(op[0]);
-    if (first != 'E' && first != 'I' && first != 'M')
-        return W_OTHER;
-    if (sameIgnoringCase(op, "ENDM") || (sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0))
-        return W_ENDM;
-    *kind = C_NONE;
-    for (const condRow& row : condWords)
-        if (sameIgnoringCase(op, row.word)) {
-            *kind = row.kind;
-            break;
-        }
-    if (*kind == C_IFARG && macroNestLevel <= 0)
+    switch (foldCase(op[0])) {
+    case 'E':
+        if (sameIgnoringCase(op, "ENDM"))
+            return W_ENDM;
+        return sameIgnoringCase(op, "ENDC") ? W_ENDC : W_OTHER;
+    case 'M':
+        return sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0 ? W_ENDM : W_OTHER;
+    case 'I':
         *kind = C_NONE;
-    if (*kind != C_NONE)
-        return W_COND;
-    return sameIgnoringCase(op, "ENDC") ? W_ENDC : W_OTHER;
+        for (const condRow& row : condWords)
+            if (sameIgnoringCase(op, row.word)) {
+                *kind = row.kind;
+                break;
+            }
+        if (*kind == C_IFARG && macroNestLevel <= 0)
+            *kind = C_NONE;
+        return *kind != C_NONE ? W_COND : W_OTHER;
+    default:
+        return W_OTHER;
+    }
 }
 
 // Carries out an engine word on the tokenized line.
@@ -614,15 +617,27 @@ int tokenize(char* instr, const char* delim, char** tokenArray, char* store, int
     if (limit > MAXTOKENS)
         limit = MAXTOKENS;
     std::fill_n(tokenArray, limit, static_cast<char*>(empty));
-    // The delimiters as a bit set: one look-up per character.
-    uint64_t delimiters[4] = {};
+    // The delimiters as a bit set held in registers: one test per character.
+    // Bytes from 128 up are looked for in the string itself.
+    uint64_t below64 = 0;
+    uint64_t below128 = 0;
+    bool high = false;
     for (const char* d = delim; *d != '\0'; ++d) {
         unsigned char c = static_cast<unsigned char>(*d);
-        delimiters[c >> 6] |= uint64_t{1} << (c & 63);
+        if (c < 64)
+            below64 |= uint64_t{1} << c;
+        else if (c < 128)
+            below128 |= uint64_t{1} << (c - 64);
+        else
+            high = true;
     }
-    auto isDelim = [&delimiters](char ch) {
+    auto isDelim = [=](char ch) {
         unsigned char c = static_cast<unsigned char>(ch);
-        return ((delimiters[c >> 6] >> (c & 63)) & 1) != 0;
+        if (c < 64)
+            return ((below64 >> c) & 1) != 0;
+        if (c < 128)
+            return ((below128 >> (c - 64)) & 1) != 0;
+        return high && std::strchr(delim, ch) != nullptr;
     };
     bool dotDelim = isDelim('.');
 
