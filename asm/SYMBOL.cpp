@@ -2,10 +2,13 @@
 // an ordered index beside it so that insertion stays logarithmic when a
 // source defines many thousands of names, and one hash index over all of
 // them for the far more frequent look-ups.
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <string>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "PROTO.h"
@@ -13,15 +16,36 @@
 
 namespace {
 
-// Per bucket: name -> entry, in the same byte order as the bucket's list.
-std::map<std::string, symbolEntry*> bucketIndex[27];
+// The entries, in blocks that never move, in the order they were made: the
+// second pass meets names in much the same order, so its look-ups read
+// neighbouring memory.
+constexpr size_t BLOCK_SHIFT = 12;
+constexpr size_t BLOCK_ENTRIES = size_t{1} << BLOCK_SHIFT;
+std::vector<std::unique_ptr<symbolEntry[]>> blocks;
+size_t entriesMade = 0;
+
+symbolEntry& entryAt(uint32_t number) {
+    return blocks[number >> BLOCK_SHIFT][number & (BLOCK_ENTRIES - 1)];
+}
+
+symbolEntry* newEntry() {
+    if (entriesMade == blocks.size() * BLOCK_ENTRIES)
+        blocks.emplace_back(new symbolEntry[BLOCK_ENTRIES]());
+    symbolEntry* e = &entryAt(static_cast<uint32_t>(entriesMade));
+    entriesMade++;
+    return e;
+}
+
+// Per bucket: name -> entry, in the same byte order as the bucket's list;
+// the keys are views of the entries' own names.
+std::map<std::string_view, symbolEntry*> bucketIndex[27];
 
 // Every entry by its name: open addressing over a power of two of slots,
-// at most half of them used. A slot keeps the name's hash beside the entry,
-// so that a probe reads an entry only when the hashes agree.
+// at most half of them used. A slot keeps the name's hash beside the
+// entry's number, so that a probe reads an entry only when the hashes agree.
 struct Slot {
     uint32_t hash;
-    symbolEntry* entry;   // null: a free slot
+    uint32_t entry;   // the entry's number plus one; 0: a free slot
 };
 constexpr size_t FIRST_SLOTS = 1024;
 std::vector<Slot> slots;
@@ -40,47 +64,42 @@ Slot& slotOf(const char* name, size_t length, uint32_t h) {
     size_t mask = slots.size() - 1;
     for (size_t at = h & mask;; at = (at + 1) & mask) {
         Slot& slot = slots[at];
-        if (slot.entry == nullptr)
+        if (slot.entry == 0)
             return slot;
-        if (slot.hash == h && std::memcmp(slot.entry->name, name, length) == 0 && slot.entry->name[length] == '\0')
-            return slot;
+        if (slot.hash == h) {
+            const char* other = entryAt(slot.entry - 1).name;
+            if (std::memcmp(other, name, length) == 0 && other[length] == '\0')
+                return slot;
+        }
     }
-}
-
-void resetSlots() {
-    std::vector<Slot>(FIRST_SLOTS, Slot{0, nullptr}).swap(slots);
-    slotsUsed = 0;
 }
 
 // Doubles the slots once half of them are used.
 void makeRoom() {
     if (2 * (slotsUsed + 1) <= slots.size())
         return;
-    std::vector<Slot> old(2 * slots.size(), Slot{0, nullptr});
+    std::vector<Slot> old(2 * slots.size(), Slot{0, 0});
     old.swap(slots);
     size_t mask = slots.size() - 1;
     for (const Slot& s : old) {
-        if (s.entry == nullptr)
+        if (s.entry == 0)
             continue;
         size_t at = s.hash & mask;
-        while (slots[at].entry != nullptr)
+        while (slots[at].entry != 0)
             at = (at + 1) & mask;
         slots[at] = s;
     }
 }
 
 void emptyTable() {
-    resetSlots();
+    std::vector<Slot>(FIRST_SLOTS, Slot{0, 0}).swap(slots);
+    slotsUsed = 0;
     for (int b = 0; b < 27; b++) {
-        symbolEntry* e = htable[b];
-        while (e != nullptr) {
-            symbolEntry* next = e->next;
-            delete e;
-            e = next;
-        }
         htable[b] = nullptr;
         bucketIndex[b].clear();
     }
+    blocks.clear();
+    entriesMade = 0;
 }
 
 }  // namespace
@@ -101,10 +120,10 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
         size_t length = strnlen(sym, SIGCHARS);
         uint32_t h = nameHash(sym, length);
         Slot* slot = &slotOf(sym, length, h);
-        if (slot->entry != nullptr) {
+        if (slot->entry != 0) {
             if (create)
                 raiseError(errorPtr, E_MULTIPLE_DEFS);
-            return slot->entry;
+            return &entryAt(slot->entry - 1);
         }
         if (!create) {
             raiseError(errorPtr, E_UNDEFINED);
@@ -112,26 +131,23 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
         }
         makeRoom();
         slot = &slotOf(sym, length, h);
-        std::string key(sym, length);
-        int b = hash(key.c_str());
-        std::map<std::string, symbolEntry*>& index = bucketIndex[b];
-        auto it = index.lower_bound(key);
-        symbolEntry* e = new symbolEntry();
+        if (entriesMade >= UINT32_MAX)
+            throw std::length_error("symbol table full");
+        int b = hash(sym);
+        std::map<std::string_view, symbolEntry*>& index = bucketIndex[b];
+        auto it = index.lower_bound(std::string_view(sym, length));
+        symbolEntry* e = newEntry();
         e->value = 0;
         e->flags = 0;
-        std::memcpy(e->name, key.c_str(), length + 1);
-        try {
-            e->next = it == index.end() ? nullptr : it->second;
-            auto placed = index.emplace_hint(it, key, e);
-            if (placed == index.begin())
-                htable[b] = e;
-            else
-                std::prev(placed)->second->next = e;
-        } catch (...) {
-            delete e;
-            throw;
-        }
-        *slot = Slot{h, e};
+        std::memcpy(e->name, sym, length);
+        e->name[length] = '\0';
+        e->next = it == index.end() ? nullptr : it->second;
+        auto placed = index.emplace_hint(it, std::string_view(e->name, length), e);
+        if (placed == index.begin())
+            htable[b] = e;
+        else
+            std::prev(placed)->second->next = e;
+        *slot = Slot{h, static_cast<uint32_t>(entriesMade)};
         slotsUsed++;
         return e;
     } catch (...) {
