@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,19 +28,44 @@ bool sourceReadFailed = false;
 // Bounds of the files one assembly writes, checked after each line. A full
 // 16 MiB image takes about 40 MiB of S-records and a few listing lines; a
 // single line may pass a bound by what it writes itself (one such image).
+// A listing grows with its source, at 5 to 12 bytes per source byte in
+// real programs: its bound is 32 MiB or 32 bytes per source byte, whichever
+// is larger, so that sources of a million lines still list.
 constexpr long MAX_LISTING_BYTES = 32L << 20;
+constexpr long LISTING_BYTES_PER_SOURCE_BYTE = 32;
 constexpr long MAX_SREC_BYTES = 128L << 20;
+
+long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
+
+// The listing bound for a source of this many bytes.
+long listingBoundFor(long sourceBytes) {
+    if (sourceBytes <= MAX_LISTING_BYTES / LISTING_BYTES_PER_SOURCE_BYTE)
+        return MAX_LISTING_BYTES;
+    if (sourceBytes > LONG_MAX / LISTING_BYTES_PER_SOURCE_BYTE)
+        return LONG_MAX;
+    return sourceBytes * LISTING_BYTES_PER_SOURCE_BYTE;
+}
+
+// The size of an open file, left at its start; 0 when it cannot be told.
+long fileBytes(FILE* f) {
+    long size = 0;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
+    std::rewind(f);
+    return size < 0 ? 0 : size;
+}
 
 int stopCode = 0;   // the code of the bound that stopped the assembly, or 0
 int stopLine = 0;   // the source line on which it was reached
 
 // Stops the assembly, with an error on this line, once an output file has
-// grown past its bound.
+// grown past its bound. The writers count their bytes: asking the files
+// would cost a system call per line.
 void checkOutputBounds() {
     int code = 0;
-    if (listFile != nullptr && std::ftell(listFile) > MAX_LISTING_BYTES)
+    if (listFile != nullptr && listingBytes() > listingBound)
         code = E_LISTING_TOO_LARGE;
-    else if (objFile != nullptr && std::ftell(objFile) > MAX_SREC_BYTES)
+    else if (objFile != nullptr && srecordBytes() > MAX_SREC_BYTES)
         code = E_SREC_TOO_LARGE;
     if (code == 0 || stopCode != 0)
         return;
@@ -303,6 +329,7 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             return 0x400;
         }
         setSourceFolder(fileName);
+        listingBound = listingBoundFor(fileBytes(inFile));
         // An output name equal to the source's (a source named *.L68) would
         // destroy the source: such an output is written beside it instead.
         std::string listName = outputName(workName, ".L68");

@@ -110,8 +110,14 @@ int printError(FILE* outFile, int errorCode, int lineNum) {
         setBuffer(text);
     }
     if (outFile != nullptr) {
-        std::fputs(numBuf, outFile);
-        std::fputs(buffer, outFile);
+        // The listing's own writer counts what goes into it.
+        if (outFile == listFile) {
+            listText(numBuf);
+            listText(buffer);
+        } else {
+            std::fputs(numBuf, outFile);
+            std::fputs(buffer, outFile);
+        }
     }
     if (messageSink) {
         try {
