@@ -17,9 +17,11 @@ bool isWordChar(char c) {
            c == '-';
 }
 
-// The rows by a hash of their mnemonic, so that a look-up costs one
-// comparison: open addressing over a power of two slots, at most a third
-// full, built from the table at first use.
+// The rows by their mnemonic, so that a look-up reads one slot: a mnemonic
+// of up to eight characters is packed into a 64-bit key (zero bytes after
+// it), hashed into open addressing over a power of two of slots at most a
+// third full. Longer mnemonics, if the table ever has any, are compared in
+// full. Built from the table at first use.
 class RowIndex {
 public:
     RowIndex() {
@@ -27,37 +29,59 @@ public:
         while (slots < 3 * static_cast<size_t>(tableSize))
             slots *= 2;
         mask_ = slots - 1;
-        slots_.assign(slots, -1);
+        slots_.assign(slots, Slot{0, -1});
         for (int row = 0; row < tableSize; row++) {
-            size_t at = hashOf(instTable[row].mnemonic) & mask_;
-            while (slots_[at] >= 0)
+            const char* mnemonic = instTable[row].mnemonic;
+            size_t length = std::strlen(mnemonic);
+            if (length > KEY_CHARS) {
+                longRows_.push_back(row);
+                continue;
+            }
+            uint64_t key = keyOf(mnemonic, length);
+            size_t at = hashOf(key) & mask_;
+            while (slots_[at].row >= 0)
                 at = (at + 1) & mask_;
-            slots_[at] = row;
+            slots_[at] = Slot{key, row};
         }
     }
-    const instruction* find(const char* word) const {
-        for (size_t at = hashOf(word) & mask_; slots_[at] >= 0; at = (at + 1) & mask_) {
-            const instruction* row = &instTable[slots_[at]];
-            if (std::strcmp(word, row->mnemonic) == 0)
-                return row;
+    const instruction* find(const char* word, size_t length) const {
+        if (length > KEY_CHARS) {
+            for (int row : longRows_)
+                if (std::strcmp(word, instTable[row].mnemonic) == 0)
+                    return &instTable[row];
+            return nullptr;
         }
+        uint64_t key = keyOf(word, length);
+        for (size_t at = hashOf(key) & mask_; slots_[at].row >= 0; at = (at + 1) & mask_)
+            if (slots_[at].key == key)
+                return &instTable[slots_[at].row];
         return nullptr;
     }
 
 private:
-    static size_t hashOf(const char* word) {
-        uint32_t h = 2166136261u;
-        for (; *word != '\0'; ++word)
-            h = (h ^ static_cast<unsigned char>(*word)) * 16777619u;
-        return h ^ (h >> 15);
+    static constexpr size_t KEY_CHARS = 8;
+    struct Slot {
+        uint64_t key;
+        int row;   // -1: a free slot
+    };
+    static uint64_t keyOf(const char* word, size_t length) {
+        uint64_t key = 0;
+        for (size_t i = 0; i < length; i++)
+            key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+        return key;
     }
-    std::vector<int> slots_;   // row of each slot, -1 for a free one
+    static size_t hashOf(uint64_t key) {
+        key *= 0x9E3779B97F4A7C15u;
+        return static_cast<size_t>(key >> 40);
+    }
+    std::vector<Slot> slots_;
+    std::vector<int> longRows_;   // rows whose mnemonic has no key
     size_t mask_ = 0;
 };
 
-const instruction* findRow(const char* word) {
+const instruction* findRow(const char* word, size_t length) {
     static const RowIndex index;
-    return index.find(word);
+    return index.find(word, length);
 }
 
 }  // namespace
@@ -103,7 +127,7 @@ char* instLookup(char* p, const instruction** instPtrPtr, char* sizePtr, int* er
             return nullptr;
         }
 
-        const instruction* row = findRow(word);
+        const instruction* row = findRow(word, static_cast<size_t>(n));
         if (row != nullptr) {
             if (row->flavorCount > 0 && row->flavorPtr[0].exec == bitField && !BITflag) {
                 raiseError(errorPtr, E_INV_OPCODE);
