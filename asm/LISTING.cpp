@@ -12,8 +12,6 @@ namespace {
 // start address is written over it at the end. -1 while there is none.
 long firstLocationLine = -1;
 
-long listed = 0;   // bytes written to the listing since it was opened
-
 constexpr int CODE_START = 10;   // the code field starts after "LLLLLLLL= "
 constexpr int CODE_LIMIT = 31;   // the code field is full once a unit would pass this
 constexpr size_t FIELD_WIDTH = 32;   // columns of the location and code field
@@ -49,13 +47,9 @@ constexpr size_t LINE_OUT = FIELD_WIDTH + 12 + sizeof lineIdent + 248;
 int listWrite(const char* text, size_t length) {
     if (listFile == nullptr)
         return 1;
-    listed += static_cast<long>(length);
     return std::fwrite(text, 1, length, listFile) == length ? 0 : 1;
 }
 
-long listingBytes() {
-    return listed;
-}
 
 int listText(const char* text) {
     return listWrite(text, std::strlen(text));
@@ -63,7 +57,6 @@ int listText(const char* text) {
 
 int initList(char* name) {
     firstLocationLine = -1;
-    listed = 0;
     listFile = std::fopen(name, "w");
     return listFile == nullptr ? 1 : 0;
 }

@@ -14,7 +14,6 @@ int byteCount = 0;       // bytes of address and data in the record so far
 int checksum = 0;        // running sum of the address and data bytes, modulo 256
 uint32_t objAddr = 0;    // the address that follows the last byte of the record
 bool lineFlag = false;   // a data record is open
-long written = 0;        // bytes written to the file since it was opened
 
 constexpr int RECORD_BYTES = 36;   // address and data bytes of one record at most
 
@@ -46,18 +45,12 @@ void appendHex(uint32_t value, int digits) {
 int objWrite(const char* text, size_t length) {
     if (objFile == nullptr)
         return 1;
-    written += static_cast<long>(length);
     return std::fwrite(text, 1, length, objFile) == length ? 0 : 1;
 }
 
 }  // namespace
 
-long srecordBytes() {
-    return written;
-}
-
 int initObj(char* name) {
-    written = 0;
     objFile = std::fopen(name, "w");
     if (objFile == nullptr)
         return 1;

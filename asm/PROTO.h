@@ -110,8 +110,6 @@ char* instLookup(char* p, const instruction** instPtrPtr, char* sizePtr, int* er
 // file is not open or the write fails.
 int listWrite(const char* text, size_t length);
 int listText(const char* text);
-// Bytes written to the listing since initList.
-long listingBytes();
 int initList(char* name);
 int listLoc();
 int listObj(int32_t data, int size);
@@ -129,8 +127,6 @@ int movem(int size, char* label, char* op, int* errorPtr);
 int reg(int size, char* label, char* op, int* errorPtr);
 
 // ---- OBJECT: S-record file ------------------------------------------------
-// Bytes written to the S-record file since initObj.
-long srecordBytes();
 int initObj(char* name);
 int outputObj(int32_t newAddr, int32_t data, int size);
 int checkValue(int32_t data);
