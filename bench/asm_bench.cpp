@@ -6,7 +6,7 @@
 // that both programs lay out the same code. This assembler writes its listing
 // and S-record file; GNU as writes only its object file, no listing. Both run
 // on the same machine in the same run, several rounds each, and the median
-// time counts. The sizes go from an eighth of the largest to the largest, so
+// time counts, after one untimed round of each. The sizes go from an eighth of the largest to the largest, so
 // that a cost growing faster than the number of lines shows in the figures.
 //
 // Usage: asm_bench [lines] [rounds]   (default 1,000,000 lines, 5 rounds)
@@ -314,8 +314,12 @@ int main(int argc, char** argv) {
         int written = writeSources(source, gasSource, size);
         std::vector<double> ours;
         std::vector<double> theirs;
+        // One untimed round each first (files cached, memory mapped); then
+        // alternating rounds share whatever else the machine is doing.
         int errors = 0;
-        // Alternating rounds share whatever else the machine is doing.
+        assembleOnce(source, &errors);
+        if (gasOnce(gasSource, gasObject) < 0)
+            gasFailed = true;
         for (int round = 0; round < rounds; round++) {
             ours.push_back(assembleOnce(source, &errors));
             if (!gasFailed) {
