@@ -103,6 +103,98 @@ bool endsWord(char c) {
     return c == '\0' || isWhite(c);
 }
 
+// A delimiter set of tokenize as bits, held in registers: one test per
+// character. Bytes from 128 up are looked for in the string itself.
+class Delimiters {
+public:
+    explicit Delimiters(const char* delim) : text_(delim) {
+        for (const char* d = delim; *d != '\0'; ++d) {
+            unsigned char c = static_cast<unsigned char>(*d);
+            if (c < 64)
+                below64_ |= uint64_t{1} << c;
+            else if (c < 128)
+                below128_ |= uint64_t{1} << (c - 64);
+            else
+                high_ = true;
+        }
+    }
+    bool has(char ch) const {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 64)
+            return ((below64_ >> c) & 1) != 0;
+        if (c < 128)
+            return ((below128_ >> (c - 64)) & 1) != 0;
+        return high_ && std::strchr(text_, ch) != nullptr;
+    }
+
+private:
+    const char* text_;
+    uint64_t below64_ = 0;
+    uint64_t below128_ = 0;
+    bool high_ = false;
+};
+
+const char* skipBlanks(const char* p) {
+    while (isWhite(*p))
+        p++;
+    return p;
+}
+
+// The token that begins at p, by tokenize's rules: "''" makes an empty token
+// that runs to the next delimiter; otherwise a dot that is a delimiter
+// opens the token, and the token runs to the next delimiter outside
+// parentheses. Returns where the token stops; *text is where its text
+// begins, *length how long that text is.
+const char* scanToken(const char* p, const Delimiters& delim, const char** text, size_t* length) {
+    *text = p;
+    if (p[0] == '\'' && p[1] == '\'') {
+        while (*p != '\0' && !delim.has(*p))
+            p++;
+        *length = 0;
+        return p;
+    }
+    const char* start = p;
+    if (*p == '.' && delim.has('.'))
+        p++;
+    int depth = 0;
+    for (; *p != '\0'; p++) {
+        if (*p == '(')
+            depth++;
+        else if (*p == ')')
+            depth--;
+        else if (depth <= 0 && delim.has(*p))
+            break;
+    }
+    *length = static_cast<size_t>(p - start);
+    return p;
+}
+
+// The delimiters of the line engine's tokens.
+const char LINE_DELIMITERS[] = ", \t\n";
+
+// The operation word of a line as tokenize would make it token[1], copied
+// into word (of size bytes) when it fits, else made empty.
+void operationWord(const char* line, char* word, size_t size) {
+    const Delimiters delim(LINE_DELIMITERS);
+    const char* p = line;
+    const char* text = line;
+    size_t length = 0;
+    if (!isWhite(*p) && *p != '\0') {
+        // A label comes first.
+        p = scanToken(p, delim, &text, &length);
+        if (delim.has(*p) && *p != '.')
+            p++;
+    }
+    p = skipBlanks(p);
+    length = 0;
+    if (*p != '\0')
+        scanToken(p, delim, &text, &length);
+    if (length >= size)
+        length = 0;
+    std::memcpy(word, text, length);
+    word[length] = '\0';
+}
+
 bool labelChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x80)
@@ -501,13 +593,14 @@ int assemble(char* text, int* errorPtr) {
             return 0;
         }
 
-        // The label and operation word tell an engine word; only those
-        // lines need their operands as tokens.
-        tokenize(capLine, ", \t\n", token, tokens, 2);
+        // The operation word tells an engine word (none is longer than
+        // five characters); only those lines are split into tokens.
+        char op[8];
+        operationWord(capLine, op, sizeof op);
         CondKind kind = C_NONE;
-        EngineWord word = engineWord(token[1], &kind);
+        EngineWord word = engineWord(op, &kind);
         if (word != W_OTHER) {
-            tokenize(capLine, ", \t\n", token, tokens);
+            tokenize(capLine, LINE_DELIMITERS, token, tokens);
             engineKeyword(word, kind, errorPtr);
         } else if (!skipCond) {
             createCode(capLine, errorPtr);
@@ -727,68 +820,38 @@ char* fieldParse(char* p, opDescriptor* d, int* errorPtr) {
     return p + 1;
 }
 
-int tokenize(char* instr, const char* delim, char** tokenArray, char* store, int limit) {
-    if (limit > MAXTOKENS)
-        limit = MAXTOKENS;
-    std::fill_n(tokenArray, limit, static_cast<char*>(empty));
-    // The delimiters as a bit set held in registers: one test per character.
-    // Bytes from 128 up are looked for in the string itself.
-    uint64_t below64 = 0;
-    uint64_t below128 = 0;
-    bool high = false;
-    for (const char* d = delim; *d != '\0'; ++d) {
-        unsigned char c = static_cast<unsigned char>(*d);
-        if (c < 64)
-            below64 |= uint64_t{1} << c;
-        else if (c < 128)
-            below128 |= uint64_t{1} << (c - 64);
-        else
-            high = true;
-    }
-    auto isDelim = [=](char ch) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 64)
-            return ((below64 >> c) & 1) != 0;
-        if (c < 128)
-            return ((below128 >> (c - 64)) & 1) != 0;
-        return high && std::strchr(delim, ch) != nullptr;
-    };
-    bool dotDelim = isDelim('.');
-
+int tokenize(char* instr, const char* delim, char** tokenArray, char* store) {
+    std::fill_n(tokenArray, MAXTOKENS, static_cast<char*>(empty));
+    const Delimiters delimiters(delim);
     int index = isWhite(*instr) ? 1 : 0;
     int made = 0;
-    char* p = instr;
+    const char* p = instr;
     char* t = store;
     char* storeEnd = store + TOKENCHARS;
-    while (*p != '\0' && index < limit && storeEnd - t >= 2) {
-        p = skipSpace(p);
+    while (*p != '\0' && index < MAXTOKENS && storeEnd - t >= 2) {
+        p = skipBlanks(p);
         if (*p == '\0')
             break;
         tokenArray[index] = t;
-        if (p[0] == '\'' && p[1] == '\'') {
-            // '' alone makes an empty token; what follows it to the delimiter is dropped.
-            while (*p != '\0' && !isDelim(*p))
-                p++;
-        } else {
-            if (dotDelim && *p == '.')
-                *t++ = *p++;
-            int depth = 0;
-            while (*p != '\0' && storeEnd - t > 1) {
-                if (*p == '(')
-                    depth++;
-                else if (*p == ')')
-                    depth--;
-                else if (depth <= 0 && isDelim(*p))
-                    break;
-                *t++ = *p++;
-            }
+        const char* text;
+        size_t length;
+        const char* stop = scanToken(p, delimiters, &text, &length);
+        // A token longer than the store has room for is cut there, and
+        // ends the tokens.
+        size_t room = static_cast<size_t>(storeEnd - t) - 1;
+        if (length > room) {
+            length = room;
+            stop = text + room;
         }
+        std::memcpy(t, text, length);
+        t += length;
         *t++ = '\0';
+        p = stop;
         index++;
         made++;
-        if (isDelim(*p) && *p != '.')
+        if (delimiters.has(*p) && *p != '.')
             p++;
-        p = skipSpace(p);
+        p = skipBlanks(p);
     }
     return made;
 }

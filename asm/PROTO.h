@@ -21,10 +21,9 @@ int createCode(char* capLine, int* errorPtr);
 int pickMask(int size, const flavor* flavorPtr, int* errorPtr);
 char* fieldParse(char* p, opDescriptor* d, int* errorPtr);
 // Splits instr at the delimiters (parenthesised text stays whole) into
-// tokens: [0] the label, [1] the operation word and so on. Only the first
-// limit entries of token are set, absent ones to empty; returns the number
-// of tokens made.
-int tokenize(char* instr, const char* delim, char** token, char* tokens, int limit = MAXTOKENS);
+// tokens: [0] the label, [1] the operation word and so on, absent ones
+// empty; returns the number of tokens made.
+int tokenize(char* instr, const char* delim, char** token, char* tokens);
 int strcap(char* d, const char* s);
 // Copies a line into a MAXLINE buffer, cut to fit.
 void copyLine(char* to, const char* from);

@@ -325,23 +325,6 @@ TEST(LineEngine, TokenizeStaysInItsStores) {
     EXPECT_EQ(t[0].size(), static_cast<size_t>(TOKENCHARS - 1));
 }
 
-// The line engine splits only the label and operation word of most lines.
-TEST(LineEngine, TokenizeUpToALimitLeavesTheRest) {
-    char* marker = tokens + TOKENCHARS - 1;
-    for (char*& t : token)
-        t = marker;
-    char text[] = "LOOP\tMOVE.L\tD0,D1\n";
-    EXPECT_EQ(tokenize(text, ", \t\n", token, tokens, 2), 2);
-    EXPECT_STREQ(token[0], "LOOP");
-    EXPECT_STREQ(token[1], "MOVE.L");
-    EXPECT_EQ(token[2], marker);
-    char indented[] = "\tENDC\tX\n";
-    EXPECT_EQ(tokenize(indented, ", \t\n", token, tokens, 2), 1);
-    EXPECT_STREQ(token[0], "");
-    EXPECT_STREQ(token[1], "ENDC");
-    EXPECT_EQ(token[2], marker);
-}
-
 TEST(LineEngine, StrcapKeepsQuotedText) {
     char out[64];
     strcap(out, "move.b #'a''b',d0 ; 'x' y");
