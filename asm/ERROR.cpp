@@ -110,7 +110,7 @@ int printError(FILE* outFile, int errorCode, int lineNum) {
         setBuffer(text);
     }
     if (outFile != nullptr) {
-        // The listing's own writer counts what goes into it.
+        // Text for the listing goes out through the listing's own writer.
         if (outFile == listFile) {
             listText(numBuf);
             listText(buffer);

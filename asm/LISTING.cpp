@@ -50,7 +50,6 @@ int listWrite(const char* text, size_t length) {
     return std::fwrite(text, 1, length, listFile) == length ? 0 : 1;
 }
 
-
 int listText(const char* text) {
     return listWrite(text, std::strlen(text));
 }
