@@ -6,11 +6,14 @@
 // that both programs lay out the same code. This assembler writes its listing
 // and S-record file; GNU as writes only its object file, no listing. Both run
 // on the same machine in the same run, several rounds each, and the median
-// time counts, after one untimed round of each. The sizes go from an eighth of the largest to the largest, so
-// that a cost growing faster than the number of lines shows in the figures.
+// time counts, after one untimed round of each: the time that passed and the
+// processor time, which stays steadier on a machine busy with other work.
+// The sizes go from an eighth of the largest to the largest, so that a cost
+// growing faster than the number of lines shows in the figures.
 //
 // Usage: asm_bench [lines] [rounds]   (default 1,000,000 lines, 5 rounds)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,8 +190,20 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Assembles the source to its listing and S-record file; returns the time.
-double assembleOnce(const fs::path& source, int* errors) {
+double cpuSeconds(const rusage& u) {
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// One timed run: the time that passed, and the processor time (user and
+// system) it took, which other work on a busy machine disturbs far less.
+struct Timing {
+    double wall = -1;
+    double cpu = -1;
+};
+
+// Assembles the source to its listing and S-record file.
+Timing assembleOnce(const fs::path& source, int* errors) {
     listFlag = true;
     objFlag = true;
     CEXflag = false;
@@ -204,16 +219,21 @@ double assembleOnce(const fs::path& source, int* errors) {
     srcText.push_back('\0');
     std::vector<char> tmpText(tmp.begin(), tmp.end());
     tmpText.push_back('\0');
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     auto start = std::chrono::steady_clock::now();
     assembleFile(srcText.data(), tmpText.data(), src);
-    double t = seconds(start);
+    Timing t;
+    t.wall = seconds(start);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    t.cpu = cpuSeconds(after) - cpuSeconds(before);
     *errors = errorCount;
     return t;
 }
 
-// Runs GNU as on the source; returns the time, or a negative value when it
-// cannot be run or fails.
-double gasOnce(const fs::path& source, const fs::path& object) {
+// Runs GNU as on the source; negative times when it cannot be run or fails.
+Timing gasOnce(const fs::path& source, const fs::path& object) {
     std::string src = source.string();
     std::string obj = object.string();
     std::string cpu = "-m68000";
@@ -223,11 +243,15 @@ double gasOnce(const fs::path& source, const fs::path& object) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawnp(&pid, GAS, nullptr, nullptr, argv, environ) != 0)
-        return -1;
+        return Timing{};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return seconds(start);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Timing{};
+    Timing t;
+    t.wall = seconds(start);
+    t.cpu = cpuSeconds(usage);
+    return t;
 }
 
 std::vector<unsigned char> readBytes(const fs::path& path) {
@@ -287,6 +311,20 @@ double median(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The medians of the wall and processor times of several runs.
+Timing median(const std::vector<Timing>& runs) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Timing& t : runs) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    Timing m;
+    m.wall = median(wall);
+    m.cpu = median(cpu);
+    return m;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -302,51 +340,58 @@ int main(int argc, char** argv) {
     const fs::path gasSource = folder / "bench.s";
     const fs::path gasObject = folder / "bench.o";
     std::printf("listing and S-record file against %s -m68000 writing only its object file;\n"
-                "median of %d rounds\n",
+                "median of %d rounds; wall time, and processor time (user and system)\n",
                 GAS, rounds);
-    std::printf("%9s %10s %12s %10s %12s %7s\n", "lines", "this (s)", "lines/s", "GNU as (s)", "lines/s",
-                "ratio");
+    std::printf("%9s %9s %9s %11s %9s %9s %11s %6s %6s\n", "lines", "this (s)", "cpu (s)", "lines/s",
+                "GNU as", "cpu (s)", "lines/s", "ratio", "cpu");
     bool gasFailed = false;
     int status = 0;
     double firstRate = 0;
     double lastRate = 0;
+    double firstCpuRate = 0;
+    double lastCpuRate = 0;
     for (int size : {lines / 8, lines / 4, lines / 2, lines}) {
         int written = writeSources(source, gasSource, size);
-        std::vector<double> ours;
-        std::vector<double> theirs;
+        std::vector<Timing> ours;
+        std::vector<Timing> theirs;
         // One untimed round each first (files cached, memory mapped); then
         // alternating rounds share whatever else the machine is doing.
         int errors = 0;
         assembleOnce(source, &errors);
-        if (gasOnce(gasSource, gasObject) < 0)
+        if (gasOnce(gasSource, gasObject).wall < 0)
             gasFailed = true;
         for (int round = 0; round < rounds; round++) {
             ours.push_back(assembleOnce(source, &errors));
             if (!gasFailed) {
-                double t = gasOnce(gasSource, gasObject);
-                if (t < 0)
+                Timing t = gasOnce(gasSource, gasObject);
+                if (t.wall < 0)
                     gasFailed = true;
                 else
                     theirs.push_back(t);
             }
         }
-        double t = median(ours);
-        double rate = written / t;
-        if (firstRate == 0)
+        Timing t = median(ours);
+        double rate = written / t.wall;
+        double cpuRate = written / t.cpu;
+        if (firstRate == 0) {
             firstRate = rate;
+            firstCpuRate = cpuRate;
+        }
         lastRate = rate;
+        lastCpuRate = cpuRate;
         if (errors != 0) {
             std::printf("%9d: %d errors\n", written, errors);
             status = 1;
         }
         long ourBytes = srecordCodeBytes(fs::path(source).replace_extension(".S68"));
         if (gasFailed || theirs.empty()) {
-            std::printf("%9d %10.3f %12.0f %10s\n", written, t, rate, "-");
+            std::printf("%9d %9.3f %9.3f %11.0f\n", written, t.wall, t.cpu, rate);
             continue;
         }
-        double g = median(theirs);
+        Timing g = median(theirs);
         long gasBytes = elfTextBytes(gasObject);
-        std::printf("%9d %10.3f %12.0f %10.3f %12.0f %7.2f\n", written, t, rate, g, written / g, t / g);
+        std::printf("%9d %9.3f %9.3f %11.0f %9.3f %9.3f %11.0f %6.2f %6.2f\n", written, t.wall, t.cpu, rate,
+                    g.wall, g.cpu, written / g.wall, t.wall / g.wall, t.cpu / g.cpu);
         if (ourBytes != gasBytes) {
             std::printf("  code bytes differ: %ld here, %ld from GNU as\n", ourBytes, gasBytes);
             status = 1;
@@ -356,8 +401,9 @@ int main(int argc, char** argv) {
     }
     if (gasFailed)
         std::printf("%s could not be run: no comparison\n", GAS);
-    std::printf("lines per second at the largest size over the smallest: %.2f (1.00 is linear)\n",
-                lastRate / firstRate);
+    std::printf("lines per second at the largest size over the smallest: %.2f, in processor time %.2f"
+                " (1.00 is linear)\n",
+                lastRate / firstRate, lastCpuRate / firstCpuRate);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return status;
