@@ -76,3 +76,20 @@ const uint16_t condition_table[16] = {
     condition_row(8),  condition_row(9),  condition_row(10), condition_row(11),
     condition_row(12), condition_row(13), condition_row(14), condition_row(15),
 };
+
+namespace {
+
+constexpr HostFlagRows host_flag_rows() {
+  HostFlagRows t{};
+  for (int ah = 0; ah < 256; ah++) {
+    const int nzc = ((ah >> 7) & 1) << 3 | ((ah >> 6) & 1) << 2 | (ah & 1);
+    t.row[0][ah] = static_cast<uint8_t>(nzc);
+    t.row[1][ah] = static_cast<uint8_t>(nzc | (ah & 1) << 4);
+  }
+  return t;
+}
+
+}  // namespace
+
+// Rows: X kept, X copied from C; columns by the value of AH after lahf.
+const HostFlagRows host_nzc = host_flag_rows();

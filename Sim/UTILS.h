@@ -300,9 +300,54 @@ template <uint32_t SIZE>
 using signed_of = typename std::conditional<SIZE == BYTE_MASK, int8_t,
                                             typename std::conditional<SIZE == WORD_MASK, int16_t, int32_t>::type>::type;
 
+// 68000 N Z C (bits 3, 2, 0) of the x86 flags that lahf leaves in AH (SF bit
+// 7, ZF bit 6, CF bit 0), by the value of AH; X (bit 4) copies C in the second
+// row. The host's own add and subtract then give the flags in a few operations.
+struct HostFlagRows {
+  uint8_t row[2][256];
+};
+extern const HostFlagRows host_nzc;
+
 // The flags of d + s (ADD) and d - s (SUB, CMP) at SIZE for s and d masked to
 // SIZE: the rules of cc_update's CC_V_ADD/CC_C_ADD and CC_V_SUB/CC_C_SUB, with
 // N and Z from the result, X copied from C when SET_X and kept otherwise.
+#if defined(__x86_64__)
+// f: AH the flags of the host operation, AL its overflow.
+template <bool SET_X>
+SIM_INLINE void host_flags(uint32_t f) {
+  const uint32_t v = host_nzc.row[SET_X][(f >> 8) & 0xFF] | ((f & 1) << 1);
+  SR = static_cast<uint16_t>((SR & (SET_X ? ~0x1Fu : ~0x0Fu)) | v);
+}
+
+template <uint32_t SIZE, bool SET_X>
+SIM_INLINE void add_flags(uint32_t s, uint32_t d) {
+  uint32_t f;
+  if (SIZE == BYTE_MASK)
+    __asm__("addb %b2, %b1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  else if (SIZE == WORD_MASK)
+    __asm__("addw %w2, %w1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  else
+    __asm__("addl %2, %1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  host_flags<SET_X>(f);
+}
+
+template <uint32_t SIZE, bool SET_X>
+SIM_INLINE void sub_flags(uint32_t s, uint32_t d) {
+  uint32_t f;
+  if (SIZE == BYTE_MASK)
+    __asm__("subb %b2, %b1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  else if (SIZE == WORD_MASK)
+    __asm__("subw %w2, %w1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  else
+    __asm__("subl %2, %1\n\tlahf\n\tseto %%al" : "=&a"(f), "+r"(d) : "r"(s) : "cc");
+  host_flags<SET_X>(f);
+}
+#else
+// The signed type of an operand size.
+template <uint32_t SIZE>
+using signed_of = typename std::conditional<SIZE == BYTE_MASK, int8_t,
+                                            typename std::conditional<SIZE == WORD_MASK, int16_t, int32_t>::type>::type;
+
 template <uint32_t SIZE, bool SET_X>
 SIM_INLINE void add_flags(uint32_t s, uint32_t d) {
   using T = signed_of<SIZE>;
@@ -324,6 +369,7 @@ SIM_INLINE void sub_flags(uint32_t s, uint32_t d) {
   const uint32_t f = (static_cast<uint32_t>(static_cast<T>(r) < 0) << 3) | (uint32_t{r == 0} << 2) | (v << 1) | c;
   SR = static_cast<uint16_t>((SR & (SET_X ? ~0x1Fu : ~0x0Fu)) | f | (SET_X ? c << 4 : 0));
 }
+#endif
 
 // Bit k of row c is whether condition c holds for the flags N Z V C = k
 // (N bit 3 ... C bit 0); rows in the order of the condition numbers 0 to 15.
