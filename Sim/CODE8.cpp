@@ -132,10 +132,73 @@ constexpr inst_handler scc_forms[8] = {scc<0>, scc<1>, scc<2>, scc<3>, scc<4>, s
 
 int SCC() { return scc_forms[(inst >> 3) & 7](); }
 
+namespace {
+
+// Bcc and DBcc specialised to their condition (and Bcc to its displacement's
+// width), for the step's table.
+template <int COND, bool WIDE>
+int bcc() {
+  uint32_t disp;
+  if (WIDE) {
+    uint32_t w = 0;
+    const int r = mem_request(&PC, WORD_MASK, &w);
+    if (r != EXEC_OK) return r;
+    disp = ea::sext16(w);
+  } else {
+    disp = ea::sext8(inst);
+  }
+  if (check_condition(COND)) {
+    PC = OLD_PC + 2 + disp;
+    inc_cyc(10);
+  } else {
+    inc_cyc(WIDE ? 12 : 8);
+  }
+  return EXEC_OK;
+}
+
+template <int COND>
+int dbcc() {
+  uint32_t w = 0;
+  const int r = mem_request(&PC, WORD_MASK, &w);
+  if (r != EXEC_OK) return r;
+  if (check_condition(COND)) {
+    inc_cyc(12);
+    return EXEC_OK;
+  }
+  uint32_t &dn = D[inst & 7];
+  const uint32_t count = (dn - 1) & 0xFFFF;
+  dn = (dn & 0xFFFF0000u) | count;
+  if (count == 0xFFFF) {
+    inc_cyc(14);
+  } else {
+    PC = OLD_PC + 2 + ea::sext16(w);
+    inc_cyc(10);
+  }
+  return EXEC_OK;
+}
+
+#define SIM_CONDITIONS(f, ...)                                                                          \
+  {                                                                                                     \
+    f<0 __VA_ARGS__>, f<1 __VA_ARGS__>, f<2 __VA_ARGS__>, f<3 __VA_ARGS__>, f<4 __VA_ARGS__>,           \
+        f<5 __VA_ARGS__>, f<6 __VA_ARGS__>, f<7 __VA_ARGS__>, f<8 __VA_ARGS__>, f<9 __VA_ARGS__>,       \
+        f<10 __VA_ARGS__>, f<11 __VA_ARGS__>, f<12 __VA_ARGS__>, f<13 __VA_ARGS__>, f<14 __VA_ARGS__>, \
+        f<15 __VA_ARGS__>                                                                               \
+  }
+// By condition (bits 11-8); for Bcc also by the width of the displacement.
+constexpr inst_handler bcc_short_forms[16] = SIM_CONDITIONS(bcc, , false);
+constexpr inst_handler bcc_wide_forms[16] = SIM_CONDITIONS(bcc, , true);
+constexpr inst_handler dbcc_forms[16] = SIM_CONDITIONS(dbcc);
+#undef SIM_CONDITIONS
+
+}  // namespace
+
 inst_handler control_form(inst_handler h, uint32_t w) {
   if (h == SCC) return scc_forms[(w >> 3) & 7];
+  if (h == BCC) return ((w & 0xFF) == 0 ? bcc_wide_forms : bcc_short_forms)[(w >> 8) & 0xF];
+  if (h == DBCC) return dbcc_forms[(w >> 8) & 0xF];
   return nullptr;
 }
+
 
 int JMP() {
   const int r = ea::read<WORD_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1, EV1);
