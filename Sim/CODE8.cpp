@@ -156,6 +156,23 @@ int bcc() {
   return EXEC_OK;
 }
 
+// BRA by the width of its displacement.
+template <bool WIDE>
+int bra() {
+  uint32_t disp;
+  if (WIDE) {
+    uint32_t w = 0;
+    const int r = mem_request(&PC, WORD_MASK, &w);
+    if (r != EXEC_OK) return r;
+    disp = ea::sext16(w);
+  } else {
+    disp = ea::sext8(inst);
+  }
+  PC = OLD_PC + 2 + disp;
+  inc_cyc(10);
+  return EXEC_OK;
+}
+
 template <int COND>
 int dbcc() {
   uint32_t w = 0;
@@ -196,6 +213,7 @@ inst_handler control_form(inst_handler h, uint32_t w) {
   if (h == SCC) return scc_forms[(w >> 3) & 7];
   if (h == BCC) return ((w & 0xFF) == 0 ? bcc_wide_forms : bcc_short_forms)[(w >> 8) & 0xF];
   if (h == DBCC) return dbcc_forms[(w >> 8) & 0xF];
+  if (h == BRA) return (w & 0xFF) == 0 ? bra<true> : bra<false>;
   return nullptr;
 }
 

@@ -205,7 +205,7 @@ inst_handler move_form(inst_handler h, uint32_t w);     // CODE1: MOVE, MOVEA
 inst_handler add_sub_form(inst_handler h, uint32_t w);  // CODE3: ADD, SUB and their A, I, Q forms
 inst_handler arith_form(inst_handler h, uint32_t w);    // CODE4: CMP, CMPI, TST, CLR, NEG, NEGX
 inst_handler logic_form(inst_handler h, uint32_t w);    // CODE6: AND, OR, EOR, NOT, ANDI, ORI, EORI
-inst_handler control_form(inst_handler h, uint32_t w);  // CODE8: Scc, Bcc, DBcc
+inst_handler control_form(inst_handler h, uint32_t w);  // CODE8: Scc, Bcc, DBcc, BRA
 inst_handler lea_form(uint32_t w);                      // CODE2: LEA
 
 #endif

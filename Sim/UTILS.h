@@ -94,7 +94,7 @@ extern uint32_t writeEA;
 // The rarely taken road of an access that faults: writes the fault message and
 // returns EXEC_ADDRESS_ERROR or EXEC_BUS_ERROR. Out of line, so that the fast
 // road of every access stays a few instructions.
-int mem_fault(uint32_t loc, uint32_t size);
+__attribute__((noinline, cold)) int mem_fault(uint32_t loc, uint32_t size);
 
 #define SIM_INLINE inline __attribute__((always_inline))
 
