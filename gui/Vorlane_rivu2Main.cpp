@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/fontenum.h>
 #include <wx/settings.h>
+#include <wx/stc/stc.h>
 
 #include "HEADER.h"
 #include "LayoutHelp.h"
@@ -483,14 +484,24 @@ void Frame::BuildOptionsPane()
     SynCkItalic = MakeCheck(Panel15, ID_CHECKBOX13, _("Italic"), wxPoint(184, 76), "ID_CHECKBOX13");
     SynCkUnderline = MakeCheck(Panel15, ID_CHECKBOX14, _("Underline"), wxPoint(184, 96),
                                "ID_CHECKBOX14");
-    SynPreview = MakeBox(Panel15, ID_TEXTCTRL1,
-                         _("* Syntax Highlight\nSTART MOVE.B #1,D0\n Marco/Other\n if d0 <NE> #3 then\n"
-                           " if d0 <NE> #3 tehn\n DC.B 'HELLO'"),
-                         wxPoint(184, 185), wxSize(224, 143),
-                         wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_RICH2 | wxTE_NO_VSCROLL |
-                             wxFULL_REPAINT_ON_RESIZE,
-                         LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New"),
-                         "ID_TEXTCTRL1");
+    // A read-only styled text box, so that it is coloured by the same routine as the pages.
+    SynPreview = new wxStyledTextCtrl(Panel15, ID_TEXTCTRL1, wxPoint(184, 185), wxSize(224, 143),
+                                      wxFULL_REPAINT_ON_RESIZE, "ID_TEXTCTRL1");
+    {
+        const wxFont font = LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New");
+        SynPreview->SetFont(font);
+        SynPreview->StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
+        SynPreview->StyleClearAll();
+        SynPreview->SetWrapMode(wxSTC_WRAP_WORD);
+        SynPreview->SetUseVerticalScrollBar(false);
+        SynPreview->SetUseHorizontalScrollBar(false);
+        for (int margin = 0; margin <= wxSTC_MAX_MARGIN; ++margin)
+            SynPreview->SetMarginWidth(margin, 0);
+        SynPreview->SetText(_("* Syntax Highlight\nSTART MOVE.B #1,D0\n Marco/Other\n if d0 <NE> #3 then\n"
+                              " if d0 <NE> #3 tehn\n DC.B 'HELLO'"));
+        SynPreview->EmptyUndoBuffer();
+        SynPreview->SetReadOnly(true);
+    }
     StaticText42 = MakeCaption(Panel15, ID_STATICTEXT42, _("Preview"), wxPoint(184, 168), wxDefaultSize,
                                0, "ID_STATICTEXT42");
     SynPresets = MakeChoice(Panel15, ID_CHOICE3, wxPoint(298, 60), wxSize(108, 21),

@@ -57,6 +57,14 @@ public:
     void LoadTemplateFile();
     // SynHighlight.cpp
     void Highlight(wxStyledTextCtrl* page);
+    // SynHighlight.cpp: one line of a page recoloured (line from 0; no other line changes)
+    void ColorLine(wxStyledTextCtrl* txt, long Line);
+    void ES_ClrAllTextAttr();                    // bold, italic, underline off for all nine styles
+    void ApplySyntaxStyles(wxStyledTextCtrl* txt);  // the nine styles in the chosen face and size
+    // Options.cpp: the settings' defaults, the settings writer and the template writer
+    void defaultSettings();
+    void SaveSettings();
+    void WriteTemplateFile();  // StdFile into the template file
     // FileMenu.cpp
     wxStyledTextCtrl* CreateSourcePage();         // an editor page as every page is made
     void BindSourcePage(wxStyledTextCtrl* page);  // its five event bindings
@@ -94,6 +102,13 @@ public:
     void OnSynCkBoxesClick(wxCommandEvent& event);
     void OnSynPresetsSelect(wxCommandEvent& event);
     void OnAsmOptionsClose(wxCommandEvent& event);
+    // DialogASMOptions.cpp: the colour presets and the styles kept while printing
+    void SetColor1();
+    void SetColor2();
+    void SetNoColor();
+    void SetDisabledColor();
+    void SynSaveStyles();
+    void SynRestroreStyles();
     // AsmWindowFuncs.cpp: editor pages, fonts and tab size
     void OnEditErase(wxEraseEvent& event);
     void OnEditPaint(wxPaintEvent& event);
@@ -523,7 +538,7 @@ public:
     wxCheckBox* SynCkBold;
     wxCheckBox* SynCkItalic;
     wxCheckBox* SynCkUnderline;
-    wxTextCtrl* SynPreview;
+    wxStyledTextCtrl* SynPreview;  // coloured like the pages
     wxStaticText* StaticText42;
     wxChoice* SynPresets;
     wxStaticText* StaticText43;
