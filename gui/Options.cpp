@@ -20,9 +20,6 @@ const char* const SETTINGS_FILE = "settings.dat";
 const char* const TEMPLATE_FILE = "template.NEW";
 const size_t SETTINGS_LINE_MAX = 255;  // longest settings line read; a longer one ends the reading
 
-bool reportedSettingsWrite = false;  // a failed settings write has been reported this run
-bool reportedTemplateWrite = false;  // a failed template write has been reported this run
-
 // Where the program's own files are written: its directory, or, for a program
 // installed where the user cannot write, the folder .vorlane in the user's home.
 std::string WriteFolder(const std::string& appPath)
@@ -291,8 +288,8 @@ void Vorlane_rivu2Frame::SaveSettings()
         ShowMessageBox(_("Error saving editor settings"), _("Error..."), wxOK | wxCENTRE, this);
         return;
     }
-    if (out.fail() && !reportedSettingsWrite) {
-        reportedSettingsWrite = true;
+    if (out.fail() && !SettingsWriteReported) {
+        SettingsWriteReported = true;
         ShowMessageBox(_("The editor settings could not be saved in ") + FromCore(path), _("Error..."),
                        wxOK | wxCENTRE, this);
     }
@@ -324,8 +321,8 @@ void Vorlane_rivu2Frame::WriteTemplateFile()
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << ToCore(StdFile);
     out.close();
-    if (out.fail() && !reportedTemplateWrite) {
-        reportedTemplateWrite = true;
+    if (out.fail() && !TemplateWriteReported) {
+        TemplateWriteReported = true;
         ShowMessageBox(_("The template could not be saved in ") + FromCore(path), _("Error..."),
                        wxOK | wxCENTRE, this);
     }

@@ -486,6 +486,9 @@ private:
     bool SimInit;                    // the simulated memory is allocated
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
+    // Options.cpp: a failed write of the settings, of the template, has been reported
+    bool SettingsWriteReported = false;
+    bool TemplateWriteReported = false;
 
 public:
     // Main notebook and editor page
