@@ -458,8 +458,10 @@ void Frame::BuildOptionsPane()
         {&Frame::ButtonColorLtGray, &ID_BUTTON16, "ID_BUTTON16", &cLtGray},
     };
     for (const auto& row : colourButtons) {
-        wxButton* button = MakeButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
-                                      row.name);
+        // Exact fit: GTK's default button width would push half the palette out of its box.
+        wxButton* button = new wxButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
+                                        wxBU_EXACTFIT, wxDefaultValidator, row.name);
+        KeepGivenOrBest(button, wxSize(35, 35));
         button->SetForegroundColour(*row.colour);
         button->SetBackgroundColour(*row.colour);
         GridSizer1->Add(button, 0, 0, 0);

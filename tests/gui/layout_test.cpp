@@ -419,6 +419,14 @@ TEST_F(LayoutTest, ColourButtonsFormTheFourByFourPalette)
     EXPECT_EQ(frame->ButtonColorBlack->GetPosition().y, frame->ButtonColorOlive->GetPosition().y);
     EXPECT_LT(frame->ButtonColorOlive->GetPosition().y, frame->ButtonColorBlue->GetPosition().y);
     EXPECT_EQ(frame->ButtonColorBlue->GetPosition().y, frame->ButtonColorLtGray->GetPosition().y);
+    // Every button stands inside the "Color" box, where the user can reach it.
+    const wxRect box = frame->StaticBox5->GetRect();
+    for (const auto& row : rows) {
+        const wxRect r(frame->Panel18->GetPosition() + row.first->GetPosition(), row.first->GetSize());
+        EXPECT_TRUE(box.Contains(r)) << row.first->GetName() << " at " << r.x << "," << r.y << " " << r.width
+                                     << "x" << r.height;
+        EXPECT_GE(row.first->GetSize().x, 35);
+    }
 }
 
 TEST_F(LayoutTest, RegisterGridReadsRowByRow)
