@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "HEADER.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
@@ -317,13 +318,11 @@ void Vorlane_rivu2Frame::LoadTemplateFile()
 
 void Vorlane_rivu2Frame::WriteTemplateFile()
 {
+    // Asked for by the user each time: every failure is said.
     const std::string path = WriteFolder(AppPath) + TEMPLATE_FILE;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ToCore(StdFile);
-    out.close();
-    if (out.fail() && !TemplateWriteReported) {
-        TemplateWriteReported = true;
-        ShowMessageBox(_("The template could not be saved in ") + FromCore(path), _("Error..."),
-                       wxOK | wxCENTRE, this);
-    }
+    std::string error;
+    if (!WriteFileBytes(path, ToCore(StdFile), error))
+        ShowMessageBox(wxString::Format(_("The template file could not be saved:\n%s\n\n%s"), FromCore(path),
+                                        FromCore(error)),
+                       _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
 }

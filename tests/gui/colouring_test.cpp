@@ -229,3 +229,32 @@ TEST(ElementStyle, PackedColourBothWays)
     s.colorIn(32896);
     EXPECT_EQ(s.colorOut(), 32896u);
 }
+
+// ---- Pages are coloured as they are made ----
+
+namespace {
+std::string openPath;
+int OpenThat(wxFileDialog&, wxString& path)
+{
+    path = FromCore(openPath);
+    return wxID_OK;
+}
+}  // namespace
+
+TEST_F(Colouring, NewAndOpenedPagesAreColoured)
+{
+    // The start-up page holds the fallback template: two comment lines.
+    EXPECT_EQ(Columns(Page(), 0), std::string(Page()->GetLineText(0).length(), 'c'));
+    openPath = folder + "prog.X68";
+    Write("prog.X68", "START\tMOVE.B\t#1,D0\n\tDC.B\t'HELLO'\n");
+    const FileDialogHook kept = SetFileDialogHook(OpenThat);
+    wxCommandEvent open(wxEVT_MENU, Frame::idMenuFileOpen);
+    frame->OnMenuFileOpen(open);
+    SetFileDialogHook(kept);
+    ASSERT_EQ(frame->FileNotebook->GetPageCount(), 2u);
+    wxStyledTextCtrl* page = wxDynamicCast(frame->FileNotebook->GetPage(1), wxStyledTextCtrl);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Columns(page, 0), "lllll.oooooo.ppppp");
+    EXPECT_EQ(Columns(page, 1), ".dddd.ttttttt");
+    EXPECT_EQ(frame->FileNotebook->GetPageText(1), "prog.X68^") << "colouring marks no change";
+}

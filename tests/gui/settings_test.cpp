@@ -304,6 +304,32 @@ TEST_F(Template, WrittenAsItStandsWithoutAFinalLineEnd)
     EXPECT_EQ(ToCore(NewPageText()), "A\nB \xe9\n");
 }
 
+namespace {
+int answer = wxYES;
+int Answer(const wxString&, const wxString&, long, wxWindow*)
+{
+    return answer;
+}
+}  // namespace
+
+TEST_F(Template, SaveAsTemplateWritesThePageForTheNextStart)
+{
+    wxStyledTextCtrl* page = wxDynamicCast(frame->FileNotebook->GetPage(0), wxStyledTextCtrl);
+    page->SetText("A\nB");
+    SetMessageBoxHook(Answer);
+    answer = wxNO;
+    wxCommandEvent save(wxEVT_MENU, Frame::idMenuFileSaveAsTemplate);
+    frame->OnMenuSaveTemplate(save);
+    EXPECT_FALSE(Exists("template.NEW"));
+    answer = wxYES;
+    frame->OnMenuSaveTemplate(save);
+    SetMessageBoxHook(nullptr);
+    EXPECT_EQ(Read("template.NEW"), "A\nB");
+    EXPECT_EQ(NewPageText(), "A\nB") << "pages made later in the run";
+    Restart();
+    EXPECT_EQ(NewPageText(), "A\nB\n");
+}
+
 // ---- A program folder that cannot be written ----
 
 namespace {
@@ -352,7 +378,7 @@ TEST_F(InstalledProgram, SettingsAndTemplateLiveInTheUsersFolder)
     EXPECT_EQ(FramePeer::StdFile(*frame), "T\n");
 }
 
-TEST_F(InstalledProgram, AWriteThatFailsIsReportedOnce)
+TEST_F(InstalledProgram, AFailedSettingsWriteIsReportedOnce)
 {
     // The user's folder cannot be made either: a file stands where it would be.
     std::ofstream(home + "/.vorlane") << "in the way";
@@ -363,7 +389,10 @@ TEST_F(InstalledProgram, AWriteThatFailsIsReportedOnce)
     EXPECT_NE(boxText.find("settings.dat"), wxString::npos) << boxText;
     frame->SaveSettings();
     EXPECT_EQ(boxes, 1) << "said once";
+    // Saving the template is asked for each time: each failure is said.
     frame->WriteTemplateFile();
     EXPECT_EQ(boxes, 2);
     EXPECT_NE(boxText.find("template.NEW"), wxString::npos) << boxText;
+    frame->WriteTemplateFile();
+    EXPECT_EQ(boxes, 3);
 }
