@@ -24,8 +24,9 @@ void RecolourPreviewAndPage(Vorlane_rivu2Frame* f)
 {
     f->Highlight(f->SynPreview);
     const int sel = f->FileNotebook->GetSelection();
-    wxStyledTextCtrl* page =
-        sel == wxNOT_FOUND ? nullptr : wxDynamicCast(f->FileNotebook->GetPage(static_cast<size_t>(sel)), wxStyledTextCtrl);
+    wxStyledTextCtrl* page = nullptr;
+    if (sel != wxNOT_FOUND)
+        page = dynamic_cast<wxStyledTextCtrl*>(f->FileNotebook->GetPage(static_cast<size_t>(sel)));
     if (!page) {
         ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"), wxOK | wxCENTRE, f);
         return;
@@ -63,7 +64,7 @@ void Vorlane_rivu2Frame::OnSynColorButton(wxCommandEvent& event)
     const int sel = SynElements->GetSelection();
     if (sel < 0 || sel >= NUM_ES)
         return;
-    wxButton* button = wxDynamicCast(event.GetEventObject(), wxButton);
+    wxButton* button = dynamic_cast<wxButton*>(event.GetEventObject());
     if (!button) {
         ShowMessageBox(_("Dynamic Cast Failure: Unexpected Object"), _("Error"), wxOK | wxCENTRE, this);
         return;

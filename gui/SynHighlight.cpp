@@ -40,6 +40,8 @@ wxTextAttr ELEMENT_STYLE::Get(wxStyledTextCtrl* txt, const wxString& FntName, in
     wxTextAttr attr;
     attr.SetTextColour(color);
     wxFont font = txt->GetFont();
+    if (!font.IsOk())
+        font = LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New");
     if (bold)
         font.SetWeight(wxFONTWEIGHT_BOLD);
     if (italic)
