@@ -23,6 +23,15 @@ protected:
         sim.MouseClick();
         PumpEvents(200);
     }
+    // Runs the event loop until `done` holds, for at most three seconds (a loaded machine is slow).
+    template <class F>
+    bool WaitUntil(F done)
+    {
+        wxStopWatch watch;
+        while (!done() && watch.Time() < 3000)
+            PumpEvents(20);
+        return done();
+    }
     // Pixels of a window's part of the screen that are clearly red.
     int RedPixels(wxWindow* w, wxRect part = wxRect())
     {
@@ -65,7 +74,7 @@ TEST_F(OptionsRoad, LabelsTurnRedAndBoldAndStaySoAfterARestart)
     page->ClearAll();
     Click(page, wxPoint(40, 10));
     sim.Text("LOOP MOVE.L D0,D1");
-    PumpEvents(200);
+    WaitUntil([&] { return page->GetLineText(0) == "LOOP MOVE.L D0,D1"; });
     ASSERT_EQ(page->GetLineText(0), "LOOP MOVE.L D0,D1");
     EXPECT_EQ(RedPixels(page), 0);
 
@@ -74,7 +83,8 @@ TEST_F(OptionsRoad, LabelsTurnRedAndBoldAndStaySoAfterARestart)
     wxCommandEvent menu(wxEVT_MENU, Frame::idMenuOptionsAsmOp);
     frame->ProcessWindowEvent(menu);
     frame->Notebook5->SetSelection(1);
-    PumpEvents(400);
+    WaitUntil([&] { return frame->SynElements->IsShownOnScreen(); });
+    PumpEvents(200);
     ASSERT_TRUE(frame->SynElements->IsShownOnScreen());
 
     // "Label" in the element list: the row under the pointer says which.
@@ -86,26 +96,34 @@ TEST_F(OptionsRoad, LabelsTurnRedAndBoldAndStaySoAfterARestart)
         }
     ASSERT_NE(row, wxPoint()) << "the list shows its rows";
     Click(frame->SynElements, row);
+    WaitUntil([&] { return frame->SynElements->GetSelection() == 2; });
     ASSERT_EQ(frame->SynElements->GetSelection(), 2);
     EXPECT_EQ(frame->ButtonColorPurple->GetForegroundColour(), *wxWHITE) << "labels are purple";
 
     Click(frame->ButtonColorRed);
+    WaitUntil([&] { return FramePeer::Style(*frame, 2).color == wxColour(255, 0, 0); });
     EXPECT_EQ(FramePeer::Style(*frame, 2).color, wxColour(255, 0, 0));
     EXPECT_EQ(frame->SynPresets->GetStringSelection(), "Custom");
     EXPECT_EQ(frame->ButtonColorRed->GetForegroundColour(), *wxWHITE);
     Click(frame->SynCkBold, wxPoint(8, frame->SynCkBold->GetSize().y / 2));
+    WaitUntil([&] { return FramePeer::Style(*frame, 2).bold; });
     EXPECT_TRUE(FramePeer::Style(*frame, 2).bold);
     PumpEvents(300);
 
     // On screen: red on the page's first line and on the preview's second.
-    EXPECT_GT(RedPixels(page, wxRect(0, 0, 120, 20)), 10);
     const int lineHeight = frame->SynPreview->TextHeight(0);
+    WaitUntil([&] {
+        return RedPixels(page, wxRect(0, 0, 120, 20)) > 10 &&
+               RedPixels(frame->SynPreview, wxRect(0, lineHeight, 60, lineHeight)) > 10;
+    });
+    EXPECT_GT(RedPixels(page, wxRect(0, 0, 120, 20)), 10);
     EXPECT_EQ(RedPixels(frame->SynPreview, wxRect(0, 0, 200, lineHeight)), 0);
     EXPECT_GT(RedPixels(frame->SynPreview, wxRect(0, lineHeight, 60, lineHeight)), 10);
     EXPECT_TRUE(page->StyleGetBold(SynStyleNumber(2)));
     SaveScreen(VORLANE_BUILD_DIR "/options-road.png");
 
     Click(frame->Button2);  // "Close"
+    WaitUntil([&] { return !frame->AsmMgr.GetPane(frame->Panel12).IsShown(); });
     EXPECT_FALSE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
     EXPECT_FALSE(frame->Menu5->IsChecked(Frame::idMenuOptionsAsmOp));
     ASSERT_TRUE(Exists("settings.dat"));
