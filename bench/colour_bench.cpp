@@ -2,7 +2,7 @@
 // into a new page and coloured whole, then one typed character with its line
 // recoloured and drawn, 100 times. Prints both figures and their ratio to the
 // bounds (1 s for the open, 20 ms for the median key). Run it under X:
-//   tests/gui/xvfb.sh build/bench/gui/colour_bench
+//   tests/gui/xvfb.sh build/bench/colour_bench
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
