@@ -123,8 +123,17 @@ TEST_F(EditMenuTest, PageKeysReachTheMenusAndTypeNothing)
     FocusPage();
     Key(WXK_F9);
     EXPECT_EQ(Reached(&Frame::OnMenuProjectAssemble), 1u);
+    // Full screen makes the output panel anew each way, so the calls recorded on the
+    // old panel go with it: the frame's own state tells instead.
     Key(WXK_RETURN, wxMOD_ALT);
-    EXPECT_EQ(Reached(&Frame::OnMenuOptionsFullscreen), 1u);
+    EXPECT_TRUE(frame->IsFullScreen());
+    probe::frameCalls.clear();
+    probe::frameEvents.clear();
+    Key(WXK_RETURN, wxMOD_ALT);
+    EXPECT_FALSE(frame->IsFullScreen());
+    probe::frameCalls.clear();
+    probe::frameEvents.clear();
+    FocusPage();
     ASSERT_FALSE(frame->MenuItem20->IsChecked());
     Key('S', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(Reached(&Frame::OnMenuOptionsSL), 1u);
