@@ -34,12 +34,10 @@ bool Waiting(const OUT_WINDOW* w)
     return w && (w->WaitingText || w->WaitingChar);
 }
 
-}  // namespace
-
 // A free run's console text goes into the image as it comes, so the stream
-// never grows large; the panel is repainted at most every OutputEvery (and
-// whenever `now` is forced).
-static void DrainRunText(OUT_WINDOW* window, bool force)
+// never grows large; the panel is repainted at most every OutputEvery, or at
+// once when `force` is set.
+void DrainRunText(OUT_WINDOW* window, bool force)
 {
     if (!window)
         return;
@@ -56,6 +54,8 @@ static void DrainRunText(OUT_WINDOW* window, bool force)
         lastOutput = now;
     }
 }
+
+}  // namespace
 
 void Vorlane_rivu2Frame::MoveMessagesToSimAction()
 {
