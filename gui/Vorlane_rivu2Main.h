@@ -115,6 +115,7 @@ public:
     void RemovePageEntries(int index);
     void SyncPageLists();  // the lists follow the pages when tabs are dragged
     void OnEditKeyDown(wxKeyEvent& event);
+    void OnEditIdle(wxIdleEvent& event);  // draws a page whose paint was held back
     void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
 
     // ---- Simulator workspace ----
