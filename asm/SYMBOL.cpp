@@ -7,6 +7,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -37,8 +39,18 @@ symbolEntry* newEntry() {
 }
 
 // Per bucket: name -> entry, in the same byte order as the bucket's list;
-// the keys are views of the entries' own names.
-std::map<std::string_view, symbolEntry*> bucketIndex[27];
+// the keys are views of the entries' own names. Their nodes come from one
+// arena that is released whole when the table is emptied, and the indexes
+// are then made anew over the old ones without running their destructors:
+// those would only hand each node back to the arena, and visiting a few
+// hundred thousand nodes one by one cost more than building them.
+using BucketIndex = std::pmr::map<std::string_view, symbolEntry*>;
+std::pmr::monotonic_buffer_resource indexArena;
+alignas(BucketIndex) unsigned char indexStorage[27][sizeof(BucketIndex)];
+
+BucketIndex& bucketIndex(int b) {
+    return *std::launder(reinterpret_cast<BucketIndex*>(indexStorage[b]));
+}
 
 // Every entry by its name: open addressing over a power of two of slots,
 // at most half of them used. A slot keeps the name's hash beside the
@@ -94,10 +106,11 @@ void makeRoom() {
 void emptyTable() {
     std::vector<Slot>(FIRST_SLOTS, Slot{0, 0}).swap(slots);
     slotsUsed = 0;
-    for (int b = 0; b < 27; b++) {
-        htable[b] = nullptr;
-        bucketIndex[b].clear();
-    }
+    for (symbolEntry*& head : htable)
+        head = nullptr;
+    indexArena.release();
+    for (unsigned char* storage : indexStorage)
+        new (storage) BucketIndex(&indexArena);
     blocks.clear();
     entriesMade = 0;
 }
@@ -134,7 +147,7 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
         if (entriesMade >= UINT32_MAX)
             throw std::length_error("symbol table full");
         int b = hash(sym);
-        std::map<std::string_view, symbolEntry*>& index = bucketIndex[b];
+        BucketIndex& index = bucketIndex(b);
         auto it = index.lower_bound(std::string_view(sym, length));
         symbolEntry* e = newEntry();
         e->value = 0;
