@@ -44,7 +44,31 @@ symbolEntry* newEntry() {
 // are then made anew over the old ones without running their destructors:
 // those would only hand each node back to the arena, and visiting a few
 // hundred thousand nodes one by one cost more than building them.
-using BucketIndex = std::pmr::map<std::string_view, symbolEntry*>;
+//
+// A key holds the name's first eight bytes as a big-endian number beside
+// the view, so that most comparisons settle without reading the name.
+struct IndexKey {
+    uint64_t head;           // the first eight bytes, zero after the name's end
+    std::string_view name;
+};
+
+IndexKey indexKey(const char* name, size_t length) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; i++)
+        head = (head << 8) | (i < length ? static_cast<unsigned char>(name[i]) : 0u);
+    return IndexKey{head, std::string_view(name, length)};
+}
+
+// Byte order of the names: the heads first, the whole names on a tie.
+struct KeyOrder {
+    bool operator()(const IndexKey& a, const IndexKey& b) const {
+        if (a.head != b.head)
+            return a.head < b.head;
+        return a.name < b.name;
+    }
+};
+
+using BucketIndex = std::pmr::map<IndexKey, symbolEntry*, KeyOrder>;
 std::pmr::monotonic_buffer_resource indexArena;
 alignas(BucketIndex) unsigned char indexStorage[27][sizeof(BucketIndex)];
 
@@ -148,14 +172,14 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
             throw std::length_error("symbol table full");
         int b = hash(sym);
         BucketIndex& index = bucketIndex(b);
-        auto it = index.lower_bound(std::string_view(sym, length));
+        auto it = index.lower_bound(indexKey(sym, length));
         symbolEntry* e = newEntry();
         e->value = 0;
         e->flags = 0;
         std::memcpy(e->name, sym, length);
         e->name[length] = '\0';
         e->next = it == index.end() ? nullptr : it->second;
-        auto placed = index.emplace_hint(it, std::string_view(e->name, length), e);
+        auto placed = index.emplace_hint(it, indexKey(e->name, length), e);
         if (placed == index.begin())
             htable[b] = e;
         else
