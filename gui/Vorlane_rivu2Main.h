@@ -35,6 +35,7 @@
 #include "stdcrap.h"
 
 class OUT_WINDOW;
+class wxDC;
 class wxStyledTextCtrl;
 struct FramePeer;
 
@@ -137,9 +138,19 @@ public:
     void OnScrollBar1ScrollLineDown(wxScrollEvent& event);
     void OnScrollBar1ScrollThumbRelease(wxScrollEvent& event);
     void OnP6Size(wxSizeEvent& event);
+    // The dump's rewrite, its address and rows, the scroll moves, wheel and guard.
+    void RefreshMem(int NumListings);
+    uint32_t MemAddress() const;
+    int MemDumpRows() const;
+    void MemScrollTo(uint32_t address);
+    void MemScrollLines(int lines);
+    void OnMemWinWheel(wxMouseEvent& event);
+    void OnMemWinEdited(wxCommandEvent& event);
     // StackPane.cpp
     void OnP7Size(wxSizeEvent& event);
     void OnTextCtrl2Focus(wxMouseEvent& event);
+    // Rewrites the stack lines around the active stack pointer.
+    void RefreshStack(int NumListings);
     // OutputPane.cpp: the output window and console input
     void OnPanel4Paint(wxPaintEvent& event);
     void OnPanel4KeyDown(wxKeyEvent& event);
@@ -172,6 +183,10 @@ public:
     void OnBitmapButton1Click(wxCommandEvent& event);
     void OnPanel10Paint(wxPaintEvent& event);
     void OnPanel11Paint(wxPaintEvent& event);
+    // Drawing of the display and the LEDs, and the switch pictures.
+    void Refresh7Seg(wxDC& dc);
+    void RefreshLEDs(wxDC& dc);
+    const wxBitmap& SwitchPicture(bool on);
     // What the core asks of the hardware pane (SIM_FRAME).
     std::string HardwareAddressText(int box) override;
     void ShowHardwarePage() override;
@@ -186,6 +201,8 @@ public:
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
+    // Recomputes every watch value from memory.
+    void RefreshWatches();
     // SimQuickButtons.cpp
     void OnQuickButRegClick(wxCommandEvent& event);
     void OnQuickButMemClick(wxCommandEvent& event);
@@ -471,6 +488,10 @@ private:
     bool SimInit;                    // the simulated memory is allocated
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
+
+    // The switch pictures, loaded at the first click.
+    wxBitmap SwitchOn;
+    wxBitmap SwitchOff;
 
 public:
     // Main notebook and editor page
