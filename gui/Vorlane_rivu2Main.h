@@ -107,6 +107,15 @@ public:
     void OnSpinCtrl1Change(wxSpinEvent& event);
     // GUIandASMcomm.cpp: the assembler's message list
     void OnListBox2DClick(wxCommandEvent& event);
+    // FileMenu.cpp, AsmWindowFuncs.cpp: the current page, saving, closing and page keys
+    wxStyledTextCtrl* CurrentSourcePage();  // the selected page, or the error box and null
+    bool WritePage(int index, const wxString& path);  // reports a failed write
+    bool ConfirmClosePage(int index);  // Save / Discard / Cancel for unsaved text; false: keep it
+    bool ConfirmCloseAllPages();
+    void RemovePageEntries(int index);
+    void SyncPageLists();  // the lists follow the pages when tabs are dragged
+    void OnEditKeyDown(wxKeyEvent& event);
+    void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
 
     // ---- Simulator workspace ----
     // GUISimInit.cpp: loading, reset and teardown
@@ -488,6 +497,7 @@ private:
     bool SimInit;                    // the simulated memory is allocated
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
+    std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
 
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;
