@@ -31,6 +31,7 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
+#include "ListingSearch.h"
 #include "SynHighlight.h"
 #include "stdcrap.h"
 
@@ -122,11 +123,23 @@ public:
     void GUIDesSim();
     void OnToolBarReload(wxCommandEvent& event);
     void OnToolBarRewind(wxCommandEvent& event);
+    // The load of the current page's program, its pieces and the reset.
+    bool ReloadSim();
+    bool GUIInitSim();
+    void GUILoadListing();
+    void GUISetSimBegin();
     // SimulatorOperation.cpp: run control
     void OnRunningTimer(wxTimerEvent& event);
     void OnToolBarTrace(wxCommandEvent& event);
     void OnProgramRun(wxCommandEvent& event);
     void OnToolBarRunToCursor(wxCommandEvent& event);
+    // Listing follow-up and pane redraw after a step, a run or a reset.
+    void UPDATE_SCRN();
+    // Pause, Step Over and Auto Trace, with Auto Trace's own timer.
+    void OnToolBarPause(wxCommandEvent& event);
+    void OnToolBarStepOver(wxCommandEvent& event);
+    void OnToolBarAutoTrace(wxCommandEvent& event);
+    void OnAutoTraceTimer(wxTimerEvent& event);
     // SimAsmSwitch.cpp: changing between the editor and simulator pages
     void OnNotebook1PageChanging(wxNotebookEvent& event);
     void OnNotebook1PageChanged(wxNotebookEvent& event);
@@ -137,6 +150,9 @@ public:
     void OnSRChar(wxKeyEvent& event);
     void OnTextCtrlD0Text1(wxCommandEvent& event);
     void OnButton1Click(wxCommandEvent& event);
+    // Registers from the core into the boxes, and back.
+    void REFRESH_REGS();
+    void LOAD_REGS();
     // MemoryPane.cpp
     void OnMemFocus(wxMouseEvent& event);
     void OnMemChar(wxKeyEvent& event);
@@ -502,6 +518,14 @@ private:
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;
     wxBitmap SwitchOff;
+    // Simulator workspace: run control and the loaded listing.
+    wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
+    std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load
+    bool TraceStep();                       // one traced instruction with its report; false when refused
+    void MoveMessagesToSimAction();         // ErrorStream into a new Sim Action item
+    void FinishRun();                       // the end of a free run: report, refresh, not running
+    void StopRun();                         // ends a free run or Auto Trace between two instructions
+    void SimInitFailed();                   // the "Critical Error" box, then the close
 
 public:
     // Main notebook and editor page
