@@ -33,6 +33,7 @@
 
 #include "ListingSearch.h"
 #include "SynHighlight.h"
+#include "Watches.h"
 #include "stdcrap.h"
 
 class OUT_WINDOW;
@@ -228,6 +229,11 @@ public:
     void OnClearAllWatchButClick(wxCommandEvent& event);
     // Recomputes every watch value from memory.
     void RefreshWatches();
+    // One new row at the end of the list, returned for the caller to fill; its handlers.
+    WATCH_GUI AddNewWatch();
+    void OnTextWatchText(wxCommandEvent& event);
+    void OnWatchTypeSelect(wxCommandEvent& event);
+    void OnWatchClose(wxCommandEvent& event);
     // SimQuickButtons.cpp
     void OnQuickButRegClick(wxCommandEvent& event);
     void OnQuickButMemClick(wxCommandEvent& event);
@@ -518,6 +524,8 @@ private:
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;
     wxBitmap SwitchOff;
+    // The watch rows in creation order; they live and die with this frame.
+    std::vector<WATCH_GUI> WatchList;
     // Simulator workspace: run control and the loaded listing.
     wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
     std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load

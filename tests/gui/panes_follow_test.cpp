@@ -71,7 +71,12 @@ TEST_F(PanesFollowTest, TraceRewritesStackMemoryAndDevices)
     EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 10), "00000FD0: ");
     EXPECT_EQ(Text(frame->TextCtrl2).substr(0, 22), "00FFFFFC: FF FF FF FF\n");
     EXPECT_EQ(Text(frame->TextCtrl2).substr(22, 22), "01000000: xx xx xx xx\n");
+    const WATCH_GUI watch = frame->AddNewWatch();
+    watch.WatchType->SetSelection(13);  // 32-bit hex
+    watch.TextWatch->SetValue("00FFFFFC");
+    EXPECT_EQ(ToCore(watch.StaticWatchVal->GetLabelText()), "$FFFFFFFF");
     Trace();
+    EXPECT_EQ(ToCore(watch.StaticWatchVal->GetLabelText()), "$12345678");
     EXPECT_EQ(Text(frame->TextCtrl2).substr(22, 22), "00FFFFFC: 12 34 56 78\n");
     wxTextAttr attr;
     frame->TextCtrl2->GetStyle(22 + 10, attr);
