@@ -69,6 +69,11 @@ int Vorlane_rivu2Frame::MemDumpRows() const
 void Vorlane_rivu2Frame::RefreshMem(int NumListings)
 {
     const int rows = std::max(NumListings, -1) + 1;
+    if (MemHighSet) {
+        // The same text put back would keep the listing item's highlight.
+        TextCtrl23->ChangeValue(wxEmptyString);
+        MemHighSet = false;
+    }
     TextCtrl23->ChangeValue(FromCore(memview::DumpText(memory, MemAddress(), rows)));
     TextCtrl23->SetInsertionPoint(0);
     // The display and the LEDs follow memory; they are drawn in their paint handlers.

@@ -5,10 +5,12 @@
 #define TESTS_GUI_SIMPANETEST_H
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <wx/uiaction.h>
 
+#include "../asm/asm_files.h"
 #include "GuiTest.h"
 #include "HEADER.h"
 #include "XServer.h"
@@ -72,5 +74,55 @@ protected:
 
     wxUIActionSimulator sim;
 };
+
+// The real frame with a program assembled and loaded through the page switch.
+inline int AnswerYes(const wxString&, const wxString&, long style, wxWindow*)
+{
+    return (style & wxYES_NO) ? wxYES : wxOK;
+}
+
+class LoadedTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        previousHook = SetMessageBoxHook(AnswerYes);
+        frame->SetSize(0, 0, 1024, 768);
+        frame->Show();
+        PumpEvents(100);
+        folder = scratchFolder();
+    }
+    void TearDown() override
+    {
+        FrameTest::TearDown();
+        SetMessageBoxHook(previousHook);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // Assembles `source` as the first editor page's file and enters the simulator.
+    void Load(const std::string& source)
+    {
+        const std::filesystem::path path = folder / "prog.X68";
+        writeWholeFile(path, source);
+        ASSERT_EQ(assemblePath(path).errors, 0);
+        FramePeer::OpenFilepath(*frame)[0] = path.string();
+        FramePeer::OpenFilename(*frame)[0] = "prog.X68";
+        frame->FileNotebook->SetPageText(0, "prog.X68");
+        frame->Notebook1->SetSelection(1);
+        PumpEvents(100);
+        ASSERT_TRUE(memory);
+    }
+    void Trace()
+    {
+        wxCommandEvent e(wxEVT_MENU, Frame::idToolbarTrace);
+        frame->ProcessWindowEvent(e);
+        PumpEvents(50);
+    }
+    static std::string Text(wxTextCtrl* box) { return ToCore(box->GetValue()); }
+
+    MessageBoxHook previousHook = nullptr;
+    std::filesystem::path folder;
+};
+
 
 #endif

@@ -1,64 +1,10 @@
 // The memory, stack and hardware panes after a real load and Trace: the
 // screen update rewrites them from the core; and a hardware address typed with
 // the register boxes' editor moves the LEDs to another byte.
-#include <filesystem>
-
-#include "../asm/asm_files.h"
 #include "SimPaneTest.h"
 
-namespace {
 
-int Yes(const wxString&, const wxString&, long style, wxWindow*)
-{
-    return (style & wxYES_NO) ? wxYES : wxOK;
-}
-
-class PanesFollowTest : public FrameTest {
-protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        previousHook = SetMessageBoxHook(Yes);
-        frame->SetSize(0, 0, 1024, 768);
-        frame->Show();
-        PumpEvents(100);
-        folder = scratchFolder();
-    }
-    void TearDown() override
-    {
-        FrameTest::TearDown();
-        SetMessageBoxHook(previousHook);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    // Assembles `source` as the first editor page's file and enters the simulator.
-    void Load(const std::string& source)
-    {
-        const std::filesystem::path path = folder / "prog.X68";
-        writeWholeFile(path, source);
-        ASSERT_EQ(assemblePath(path).errors, 0);
-        FramePeer::OpenFilepath(*frame)[0] = path.string();
-        FramePeer::OpenFilename(*frame)[0] = "prog.X68";
-        frame->FileNotebook->SetPageText(0, "prog.X68");
-        frame->Notebook1->SetSelection(1);
-        PumpEvents(100);
-        ASSERT_TRUE(memory);
-    }
-    void Trace()
-    {
-        wxCommandEvent e(wxEVT_MENU, Frame::idToolbarTrace);
-        frame->ProcessWindowEvent(e);
-        PumpEvents(50);
-    }
-    static std::string Text(wxTextCtrl* box) { return ToCore(box->GetValue()); }
-
-    MessageBoxHook previousHook = nullptr;
-    std::filesystem::path folder;
-};
-
-}  // namespace
-
-TEST_F(PanesFollowTest, TraceRewritesStackMemoryAndDevices)
+TEST_F(LoadedTest, TraceRewritesStackMemoryAndDevices)
 {
     Load("        ORG     $1000\n"
          "START   MOVE.L  #$12345678,-(SP)\n"
@@ -89,7 +35,7 @@ TEST_F(PanesFollowTest, TraceRewritesStackMemoryAndDevices)
     EXPECT_EQ(Text(frame->TextCtrl23).substr(10, 2), "5A");
 }
 
-TEST_F(PanesFollowTest, HardwareAddressTypedWithTheRegisterEditor)
+TEST_F(LoadedTest, HardwareAddressTypedWithTheRegisterEditor)
 {
     Load("        ORG     $1000\n"
          "START   MOVE.B  #9,D0\n"
