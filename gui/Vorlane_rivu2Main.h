@@ -242,6 +242,11 @@ public:
     void OnQuickButHardwareClick(wxCommandEvent& event);
     void OnQuickButSimActionClick(wxCommandEvent& event);
     void OnQuickButWatchesClick(wxCommandEvent& event);
+    // The page of a quick button shown or its pane toggled; the notebook of a page; a pane shown or hidden.
+    void QuickButHelper(wxWindow* wind, const wxString& testStr);
+    wxNotebook* GetAUIPane(wxWindow* inter);
+    bool ShowAUIPane(wxNotebook* note, int sel);
+    void TogglePane(wxNotebook* note);
     // SimTabMove.cpp: dragging pages between the pane notebooks
     void OnNotebook2Down(wxMouseEvent& event);
     void OnNotebook2Up(wxMouseEvent& event);
@@ -249,6 +254,9 @@ public:
     void OnNotebook3Up(wxMouseEvent& event);
     void OnNotebook4Down(wxMouseEvent& event);
     void OnNotebook4Up(wxMouseEvent& event);
+    // A press on a tab records a pending move; the release over another notebook makes it.
+    void TabPressed(wxNotebook* book, int number, wxMouseEvent& event);
+    void TabReleased(wxMouseEvent& event);
     // WindowAndHelpMenu.cpp
     void OnMenuShowHeader(wxCommandEvent& event);
     void OnMenuShowSide(wxCommandEvent& event);
@@ -526,6 +534,10 @@ private:
     wxBitmap SwitchOff;
     // The watch rows in creation order; they live and die with this frame.
     std::vector<WATCH_GUI> WatchList;
+    // A pending tab move, this frame's own: a tab pressed, its notebook (1 to 3) and index.
+    bool MouseDown = false;
+    int NoteSelect = 0;
+    int TabSelect = 0;
     // Simulator workspace: run control and the loaded listing.
     wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
     std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load
