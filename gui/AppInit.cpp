@@ -84,6 +84,8 @@ void Vorlane_rivu2Frame::InitHelp()
     ScrollBar1->SetScrollbar(50, 1, 32767, 1);
     ScrollBar1->Refresh();
     MemHighSet = false;
+    for (wxNotebook* book : {Notebook2, Notebook3, Notebook4})
+        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Vorlane_rivu2Frame::OnWatchesPageShown, this);
     // Stack page and the hardware address boxes
     TextCtrl2->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);
     TextCtrl2->Bind(wxEVT_LEFT_DCLICK, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);

@@ -88,7 +88,7 @@ void Vorlane_rivu2Frame::RefreshLEDs(wxDC& dc)
 
 void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent& event)
 {
-    wxBitmapButton* button = wxDynamicCast(event.GetEventObject(), wxBitmapButton);
+    wxBitmapButton* button = dynamic_cast<wxBitmapButton*>(event.GetEventObject());
     if (!button) {
         ShowMessageBox(_("Dynamic Cast failure on ButtonBitmap click"), _("Error"));
         return;

@@ -212,8 +212,13 @@ void Vorlane_rivu2Frame::OnP6Size(wxSizeEvent&)
     if (CurrentTab != 1)
         return;
     const int h = Panel6->GetClientSize().y;
+    // The address box is taller on GTK than designed: the dump starts below it
+    // so that its first row shows, and loses that height at its bottom.
+    const int top = std::max(16, TextCtrlMem->GetRect().GetBottom() + 1);
+    TextCtrl23->Move(TextCtrl23->GetPosition().x, top);
+    ScrollBar1->Move(ScrollBar1->GetPosition().x, top);
     // A small pane gives no negative sizes.
-    TextCtrl23->SetClientSize(TextCtrl23->GetClientSize().x, std::max(0, h - 30));
-    ScrollBar1->SetClientSize(ScrollBar1->GetClientSize().x, std::max(0, h - 26));
+    TextCtrl23->SetClientSize(TextCtrl23->GetClientSize().x, std::max(0, h - 30 - (top - 16)));
+    ScrollBar1->SetClientSize(ScrollBar1->GetClientSize().x, std::max(0, h - 26 - (top - 16)));
     RefreshMem(h / std::max(1, TextCtrl23->GetCharHeight()));
 }

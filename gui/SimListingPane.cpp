@@ -29,7 +29,7 @@ void BringForward(wxWindow* page, const wxString& noParent)
         ShowMessageBox(noParent, _("Error"));
         return;
     }
-    wxBookCtrlBase* book = wxDynamicCast(parent, wxBookCtrlBase);
+    wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(parent);
     if (!book) {
         ShowMessageBox(_("Error casting to wxNotebook"), _("Error"));
         return;

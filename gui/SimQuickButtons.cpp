@@ -12,7 +12,7 @@ wxNotebook* Vorlane_rivu2Frame::GetAUIPane(wxWindow* inter)
         ShowMessageBox(_("Could not retrieve parent"), _("Error"));
         return nullptr;
     }
-    wxNotebook* book = wxDynamicCast(parent, wxNotebook);
+    wxNotebook* book = dynamic_cast<wxNotebook*>(parent);
     if (!book)
         ShowMessageBox(_("Dynamic Cast Failure"), _("Error"));
     return book;

@@ -19,7 +19,7 @@ void Vorlane_rivu2Frame::TabPressed(wxNotebook* book, int number, wxMouseEvent& 
 void Vorlane_rivu2Frame::TabReleased(wxMouseEvent& event)
 {
     event.Skip();
-    wxWindow* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!MouseDown || !source)
         return;
     wxNotebook* const books[] = {Notebook2, Notebook3, Notebook4};

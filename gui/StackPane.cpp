@@ -31,6 +31,9 @@ void Vorlane_rivu2Frame::RefreshStack(int NumListings)
     }
     flush();
     TextCtrl2->SetDefaultStyle(wxTextAttr(*wxBLACK));
+    // Appending leaves the view at the end: the first lines are the ones to see.
+    TextCtrl2->SetInsertionPoint(0);
+    TextCtrl2->ShowPosition(0);
     if (lines.highlight >= 0)
         TextCtrl2->SetStyle(lines.highlight, lines.highlight + 2,
                             wxTextAttr(wxNullColour, wxColour(255, 255, 153)));

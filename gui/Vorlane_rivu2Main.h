@@ -234,6 +234,7 @@ public:
     void OnTextWatchText(wxCommandEvent& event);
     void OnWatchTypeSelect(wxCommandEvent& event);
     void OnWatchClose(wxCommandEvent& event);
+    void OnWatchesPageShown(wxBookCtrlEvent& event);  // the rows laid out again when their page comes forward
     // SimQuickButtons.cpp
     void OnQuickButRegClick(wxCommandEvent& event);
     void OnQuickButMemClick(wxCommandEvent& event);

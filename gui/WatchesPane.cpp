@@ -31,7 +31,8 @@ WATCH_GUI Vorlane_rivu2Frame::AddNewWatch()
         w.WatchType->Append(name[0] ? wxGetTranslation(name) : wxString());
     w.WatchName = new wxTextCtrl(w.WatchPane, wxID_ANY, _("New Watch"), wxPoint(25, 8), wxDefaultSize, 0,
                                  wxDefaultValidator, "ID_TEXTCTRL26");
-    w.WatchClose = new wxButton(w.WatchPane, wxID_ANY, _("x"), wxPoint(4, 12), wxSize(17, 17), 0,
+    // Exact fit: GTK's default button width would dwarf the "x".
+    w.WatchClose = new wxButton(w.WatchPane, wxID_ANY, _("x"), wxPoint(4, 12), wxSize(17, 17), wxBU_EXACTFIT,
                                 wxDefaultValidator, "ID_BUTTON29");
     w.SpacerPanel = new wxPanel(w.WatchPane, wxID_ANY, wxPoint(10000, 0), wxSize(1, 1), wxTAB_TRAVERSAL,
                                 "ID_PANEL30");
@@ -89,8 +90,27 @@ void Vorlane_rivu2Frame::RefreshWatches()
         const std::string value = watchformat::WatchValue(memory, ToCore(w.TextWatch->GetValue()), format);
         w.StaticWatchVal->SetLabelText(FromCore(value));
     }
-    for (const WATCH_GUI& w : WatchList)
+    // Each row as wide as its value needs.
+    for (const WATCH_GUI& w : WatchList) {
+        w.StaticWatchVal->InvalidateBestSize();
+        w.StaticWatchVal->SetMinSize(w.StaticWatchVal->GetBestSize());
+        w.WatchPane->GetSizer()->SetSizeHints(w.WatchPane);
         w.WatchPane->Layout();
+    }
+    if (!WatchList.empty()) {
+        WatchFlexGrid->FitInside(Panel26);
+        Panel26->Layout();
+    }
+}
+
+void Vorlane_rivu2Frame::OnWatchesPageShown(wxBookCtrlEvent& event)
+{
+    // GTK measures the values of a hidden page wrongly: lay the rows out again once shown.
+    wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(event.GetEventObject());
+    if (book && event.GetSelection() != wxNOT_FOUND &&
+        book->GetPage(static_cast<size_t>(event.GetSelection())) == PanCPUWatch)
+        CallAfter(&Vorlane_rivu2Frame::RefreshWatches);
+    event.Skip();
 }
 
 void Vorlane_rivu2Frame::OnTextWatchText(wxCommandEvent& event)
@@ -103,7 +123,7 @@ void Vorlane_rivu2Frame::OnWatchTypeSelect(wxCommandEvent&) { RefreshWatches(); 
 
 void Vorlane_rivu2Frame::OnWatchClose(wxCommandEvent& event)
 {
-    wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!window) {
         ShowMessageBox(_("Dynamic Cast Failure while casting to wxWindow"), _("Error"));
         return;
@@ -113,7 +133,7 @@ void Vorlane_rivu2Frame::OnWatchClose(wxCommandEvent& event)
         ShowMessageBox(_("Could not retrieve parent"), _("Error"));
         return;
     }
-    wxButton* button = wxDynamicCast(window, wxButton);
+    wxButton* button = dynamic_cast<wxButton*>(window);
     if (!button) {
         ShowMessageBox(_("Dynamic Cast Failure while casting to wxButton"), _("Error"));
         return;

@@ -29,6 +29,10 @@ protected:
         memory = new unsigned char[MEMSIZE];
         std::memset(memory, 0, MEMSIZE);
         FramePeer::SimInit(*frame) = true;  // the frame frees it when it closes
+        // As entering the simulator page does: the dump and the stack fit their pages.
+        wxSizeEvent none;
+        frame->OnP6Size(none);
+        frame->OnP7Size(none);
         PumpEvents(300);
     }
 

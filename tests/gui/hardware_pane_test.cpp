@@ -125,6 +125,7 @@ TEST_F(HardwarePaneTest, DisplayAndLedsShowTheirBytes)
 TEST_F(HardwarePaneTest, ByteTypedIntoTheDumpShowsAtOnce)
 {
     frame->TextCtrlMem->SetValue("00E00000");
+    PumpEvents(100);  // the new text laid out
     const wxPoint at = frame->TextCtrl23->PositionToCoords(75 + 10);  // row 1 is 0xE00010
     ClickAt(frame->TextCtrl23, at + wxPoint(3, frame->TextCtrl23->GetCharHeight() / 2));
     Type("a5");

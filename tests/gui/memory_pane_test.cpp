@@ -99,8 +99,8 @@ TEST_F(MemoryPaneTest, TypingOverTheDumpWritesMemory)
 TEST_F(MemoryPaneTest, ClicksSelectWhereTheNextKeyLands)
 {
     frame->TextCtrlMem->SetValue("00001000");
-    ClickDump(1, 2);  // the address part (row 0's lies under the address box)
-    EXPECT_EQ(DumpCaret(), 75 + 10);
+    ClickDump(0, 2);  // the address part
+    EXPECT_EQ(DumpCaret(), 10);
     ClickDump(0, 21);  // the separator after byte 3
     EXPECT_EQ(DumpCaret(), 20);
     Type("f");  // the low digit of byte 3, then byte 4's high digit
@@ -282,7 +282,10 @@ TEST_F(MemoryPaneTest, SmallPaneGivesNoNegativeSizes)
     EXPECT_GE(frame->ScrollBar1->GetClientSize().y, 0);
     frame->Panel6->SetSize(600, 300);
     frame->OnP6Size(e);
-    EXPECT_EQ(frame->TextCtrl23->GetClientSize().y, frame->Panel6->GetClientSize().y - 30);
+    const int below = frame->TextCtrl23->GetPosition().y - 16;  // under the taller address box
+    EXPECT_GE(below, 0);
+    EXPECT_GT(frame->TextCtrl23->GetPosition().y, frame->TextCtrlMem->GetRect().GetBottom());
+    EXPECT_EQ(frame->TextCtrl23->GetClientSize().y, frame->Panel6->GetClientSize().y - 30 - below);
     EXPECT_EQ(Text(frame->TextCtrl23).size() / 75,
               static_cast<size_t>(frame->Panel6->GetClientSize().y / frame->TextCtrl23->GetCharHeight() + 1));
     // Only while the simulator page is shown.

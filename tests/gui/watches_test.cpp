@@ -99,9 +99,9 @@ TEST_F(WatchesTest, AddressTypedAndMemoryEditedRefreshTheValue)
     EXPECT_EQ(Value(w.WatchPane), "$41");
     // A byte typed into the memory dump shows at once.
     ShowPage(frame->Panel6);
-    frame->TextCtrlMem->SetValue("00001230");
-    const wxPoint at = frame->TextCtrl23->PositionToCoords(75 + 10);
     frame->TextCtrlMem->SetValue("00001220");
+    PumpEvents(100);  // the new text laid out
+    const wxPoint at = frame->TextCtrl23->PositionToCoords(75 + 10);
     ClickAt(frame->TextCtrl23, at + wxPoint(3, frame->TextCtrl23->GetCharHeight() / 2));
     Type("7e");
     EXPECT_EQ(memory[0x1230], 0x7E);
