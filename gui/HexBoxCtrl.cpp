@@ -78,9 +78,18 @@ void HexBoxKeyDown(wxTextCtrl* box, wxKeyEvent& event, int digits, bool binary)
         event.Skip();
         return;
     }
-    HexBox editor = FromBox(box, digits, binary);
     char typed = 0;
     const HexKey key = KeyOf(event, &typed);
+    // Menu accelerators (F9, Ctrl+S, Alt+Enter) come after the focused
+    // window on this toolkit, so those keys are passed on; whatever the entry
+    // itself does with them is normalised by GuardHexBox.
+    const bool accelerator = (code >= WXK_F1 && code <= WXK_F24) ||
+                             (event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_META));
+    if (key == HexKey::Other && accelerator) {
+        event.Skip();
+        return;
+    }
+    HexBox editor = FromBox(box, digits, binary);
     const bool changed = editor.Key(key, typed);
     Show(box, editor, changed);
 }
@@ -102,6 +111,7 @@ void HexBoxClick(wxTextCtrl* box, const wxMouseEvent& event, int digits, bool bi
 void GuardHexBox(wxTextCtrl* box, int digits, bool binary)
 {
     box->Bind(wxEVT_TEXT_PASTE, [](wxClipboardTextEvent&) {});
+    box->Bind(wxEVT_TEXT_CUT, [](wxClipboardTextEvent&) {});
     box->Bind(wxEVT_MIDDLE_DOWN, [](wxMouseEvent&) {});
     box->Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent&) {});
     box->Bind(wxEVT_LEFT_DCLICK,

@@ -117,6 +117,7 @@ public:
     void RemovePageEntries(int index);
     void SyncPageLists();  // the lists follow the pages when tabs are dragged
     void OnEditKeyDown(wxKeyEvent& event);
+    void OnEditIdle(wxIdleEvent& event);  // draws a page whose paint was held back
     void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
 
     // ---- Simulator workspace ----
@@ -182,6 +183,12 @@ public:
     void OnPanel4KeyDown(wxKeyEvent& event);
     void OnPanel4Char(wxKeyEvent& event);
     void OnBlink(wxTimerEvent& event);
+    // The "Output" page forward and, on the simulator page, the keys to it.
+    void ShowOutputForRead();
+    // Full-screen output on and off; a new output panel each way.
+    void ToggleFullscreen();
+    void CreateOutputPanel(wxWindow* parent);
+    void OnFullScreenKey(wxKeyEvent& event);  // Alt+Enter while the menu bar is hidden
     // What the core asks of the output window and the console (SIM_FRAME).
     void ReadText(char* str, uint32_t* size, uint32_t* inNum) override;
     void ReadChar(char* ch) override;

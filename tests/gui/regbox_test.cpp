@@ -222,3 +222,17 @@ TEST_F(RegBoxTest, LoadRegsReadsAtMostEightDigits)
     EXPECT_EQ(D[2], 0x12345678u);
     EXPECT_EQ(SR, 0x2005);
 }
+
+TEST_F(RegBoxTest, MenuKeysStillReachTheMenus)
+{
+    // Alt+Enter, the full-screen command, from inside a register box.
+    Prepare(frame->TextCtrlD0, "00001000", 2);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_RETURN, wxMOD_ALT);
+    PumpEvents(400);
+    EXPECT_TRUE(frame->IsFullScreen());
+    keys.Char(WXK_RETURN, wxMOD_ALT);
+    PumpEvents(400);
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_EQ(frame->TextCtrlD0->GetValue(), "00001000");
+}

@@ -2,148 +2,7 @@
 // switch and its tool sets, Trace, Run, Run To Cursor, Pause, Step Over, Auto
 // Trace, Reload and Rewind, with the Sim Action list, the listing selection
 // and the register boxes following the core.
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <wx/stc/stc.h>
-#include <wx/uiaction.h>
-
-#include "../asm/asm_files.h"
-#include "GuiTest.h"
-#include "HEADER.h"
-#include "OutWindow.h"
-#include "SimRun.h"
-#include "main.h"
-
-namespace {
-
-struct Box {
-    wxString text, caption;
-};
-std::vector<Box> boxes;  // every message box the frame showed
-int Answer(const wxString& text, const wxString& caption, long style, wxWindow*)
-{
-    boxes.push_back({text, caption});
-    return (style & wxYES_NO) ? wxYES : wxOK;
-}
-
-unsigned char* NoMemory()
-{
-    return nullptr;
-}
-
-}  // namespace
-
-class SimulatorTest : public FrameTest {
-protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        boxes.clear();
-        previousHook = SetMessageBoxHook(Answer);
-        frame->SetSize(0, 0, 1024, 768);
-        frame->Show();
-        PumpEvents(100);
-        folder = scratchFolder();
-    }
-    void TearDown() override
-    {
-        AllocSimMemory = defaultAlloc;
-        FrameTest::TearDown();
-        SetMessageBoxHook(previousHook);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        running = false;
-    }
-
-    // Writes `source` as prog.X68 in the scratch folder, assembles it there and
-    // makes it the first editor page, assembled and accepted (a bare title).
-    void Program(const std::string& source)
-    {
-        path = folder / "prog.X68";
-        writeWholeFile(path, source);
-        const Assembly a = assemblePath(path);
-        ASSERT_EQ(a.errors, 0) << a.listing;
-        listing = splitLines(a.listing);
-        FramePeer::OpenFilepath(*frame)[0] = path.string();
-        FramePeer::OpenFilename(*frame)[0] = "prog.X68";
-        frame->FileNotebook->SetPageText(0, "prog.X68");
-    }
-
-    void EnterSimulator()
-    {
-        frame->Notebook1->SetSelection(1);
-        PumpEvents(30);
-    }
-
-    // Clicks a tab of the main notebook with the real mouse.
-    void ClickTab(int page)
-    {
-        wxNotebook* book = frame->Notebook1;
-        const wxSize size = book->GetSize();
-        for (int y = 0; y < size.y; y += 3)
-            for (int x = 0; x < 120 && x < size.x; x += 3)
-                if (book->HitTest(wxPoint(x, y)) == page) {
-                    wxUIActionSimulator mouse;
-                    mouse.MouseMove(book->ClientToScreen(wxPoint(x + 6, y + 6)));
-                    PumpEvents(30);
-                    mouse.MouseClick();
-                    PumpEvents(100);
-                    return;
-                }
-        ADD_FAILURE() << "no tab for page " << page;
-    }
-
-    void Tool(long id)
-    {
-        wxCommandEvent e(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(e);
-    }
-
-    // Index of the listing line the search should land on for an address:
-    // the last line that carries it.
-    int LineOf(const char* address) const
-    {
-        int found = -1;
-        for (size_t i = 1; i < listing.size(); ++i)
-            if (listing[i].compare(0, 8, address) == 0)
-                found = static_cast<int>(i);
-        return found;
-    }
-
-    // The address of the listing line whose source part is exactly `source`.
-    uint32_t AddressOf(const std::string& source) const
-    {
-        for (size_t i = 1; i < listing.size(); ++i)
-            if (listing[i].size() > 40 && listing[i].substr(40) == source)
-                return std::stoul(listing[i].substr(0, 8), nullptr, 16);
-        ADD_FAILURE() << "no listing line for " << source;
-        return 0;
-    }
-
-    wxString LastAction() const
-    {
-        const unsigned n = frame->ListBox3->GetCount();
-        return n ? frame->ListBox3->GetString(n - 1) : wxString();
-    }
-
-    // Runs the event loop until the run ends, up to `ms`; the time it took.
-    long WaitForRunEnd(long ms)
-    {
-        wxStopWatch watch;
-        while (running && watch.Time() < ms)
-            PumpEvents(1);
-        return watch.Time();
-    }
-
-    std::filesystem::path folder, path;
-    std::vector<std::string> listing;
-    MessageBoxHook previousHook = nullptr;
-    SimMemoryAllocator defaultAlloc = AllocSimMemory;
-};
+#include "SimulatorTest.h"
 
 namespace {
 
@@ -208,7 +67,7 @@ TEST_F(SimulatorTest, EnteringLoadsTheProgramAndShowsTheSimulatorTools)
         EXPECT_EQ(frame->ToolBar1->GetToolByPos(13)->GetId(), Frame::idToolbarAssemble);
         frame->Notebook1->SetSelection(1);
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(simtest::boxes.empty());
 }
 
 TEST_F(SimulatorTest, TraceStepsOneInstructionAndReportsIt)
@@ -454,9 +313,9 @@ TEST_F(SimulatorTest, WithoutAPageOrMemoryEveryToolIsHarmless)
     FramePeer::OpenFilename(*frame).clear();
     EnterSimulator();
     EXPECT_EQ(frame->Notebook1->GetSelection(), 1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Dynamic Cast Failure in OnSave()");
-    EXPECT_EQ(boxes[0].caption, "Error");
+    ASSERT_EQ(simtest::boxes.size(), 1u);
+    EXPECT_EQ(simtest::boxes[0].text, "Dynamic Cast Failure in OnSave()");
+    EXPECT_EQ(simtest::boxes[0].caption, "Error");
     EXPECT_FALSE(FramePeer::SimInit(*frame));
     for (long id : {Frame::idToolbarTrace, Frame::idToolbarRun, Frame::idToolbarToCursor, Frame::idToolbarStepOver,
                     Frame::idToolbarAutoTrace, Frame::idToolbarPause, Frame::idToolbarRewind})
@@ -475,11 +334,11 @@ TEST_F(SimulatorTest, WithoutAPageOrMemoryEveryToolIsHarmless)
 TEST_F(SimulatorTest, AFailedAllocationIsACriticalErrorThatCloses)
 {
     Program(kNops);
-    AllocSimMemory = NoMemory;
+    AllocSimMemory = simtest::NoMemory;
     EnterSimulator();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Simulator could not be initialized\nProgram will now terminate");
-    EXPECT_EQ(boxes[0].caption, "Critical Error");
+    ASSERT_EQ(simtest::boxes.size(), 1u);
+    EXPECT_EQ(simtest::boxes[0].text, "Simulator could not be initialized\nProgram will now terminate");
+    EXPECT_EQ(simtest::boxes[0].caption, "Critical Error");
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(alive) << "the frame closed";
     EXPECT_EQ(MainApp, nullptr);
@@ -537,9 +396,9 @@ TEST_F(SimulatorTest, SelectingASimActionItemShowsTheDebugBox)
     wxCommandEvent select(wxEVT_LISTBOX, Frame::ID_LISTBOX3);
     select.SetEventObject(frame->ListBox3);
     frame->ListBox3->GetEventHandler()->ProcessEvent(select);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Not Currently Implemented");
-    EXPECT_EQ(boxes[0].caption, "Debug Msg...");
+    ASSERT_EQ(simtest::boxes.size(), 1u);
+    EXPECT_EQ(simtest::boxes[0].text, "Not Currently Implemented");
+    EXPECT_EQ(simtest::boxes[0].caption, "Debug Msg...");
 }
 
 TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
@@ -555,4 +414,18 @@ TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
     EXPECT_EQ(frame->ListBox1->GetSelection(), 1);
     Tool(Frame::idToolbarTrace);
     EXPECT_EQ(frame->ListBox1->GetSelection(), 2);
+}
+
+TEST_F(SimulatorTest, AnOldListingLeftOnDiskIsNotShownWithANewProgram)
+{
+    Program(kNops);  // leaves prog.L68 and prog.S68 of this program
+    writeWholeFile(path, kLoop);
+    frame->FileNotebook->SetPageText(0, "prog.X68^");
+    frame->AsmGenSRec->SetValue(true);
+    frame->AsmGenListFile->SetValue(false);  // this assembly writes no listing
+    PumpEvents(20);
+    ClickTab(1);
+    ASSERT_EQ(frame->Notebook1->GetSelection(), 1);
+    EXPECT_EQ(memory[0x1000], 0x70) << "the new program (MOVEQ) is loaded";
+    EXPECT_EQ(frame->ListBox1->GetCount(), 0u) << "the old program's listing is not shown";
 }
