@@ -4,6 +4,8 @@
 #include "SimPaneTest.h"
 
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "HardwareView.h"
@@ -219,4 +221,22 @@ TEST_F(HardwarePaneTest, ClickFromAnotherSourceIsRefused)
     SetMessageBoxHook(before);
     EXPECT_EQ(lastBoxText, "Dynamic Cast failure on ButtonBitmap click");
     EXPECT_EQ(memory[0xE00012], 0xFF);
+}
+
+TEST_F(HardwarePaneTest, MissingPicturesAreDrawnInstead)
+{
+    // Run from a folder without ./bmp/hardware/: the first click loads the pictures.
+    const wxString folder = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+    memory[0xE00012] = 0xFF;
+    ClickAt(frame->BitmapButton1,
+            wxPoint(frame->BitmapButton1->GetClientSize().x / 2, frame->BitmapButton1->GetClientSize().y / 2));
+    wxSetWorkingDirectory(folder);
+    EXPECT_EQ(memory[0xE00012], 0x7F);
+    const wxImage off = frame->BitmapButton1->GetBitmapLabel().ConvertToImage();
+    ASSERT_TRUE(off.IsOk());
+    ASSERT_EQ(off.GetSize(), wxSize(16, 16));
+    // The lever down: dark below the middle, the grey plate above it.
+    EXPECT_EQ(off.GetRed(7, 11), 0);
+    EXPECT_EQ(off.GetRed(7, 4), 192);
 }
