@@ -7,6 +7,7 @@
 
 #include <wx/font.h>
 #include <wx/fontenum.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/stc/stc.h>
 
@@ -695,8 +696,13 @@ void Frame::BuildSimulatorPage()
                               "ID_PANEL26");
     FlexGridSizer5 = new wxFlexGridSizer(0, 1, 0, 0);
     FlexGridSizer5->AddGrowableCol(0);
-    Panel26 = new wxPanel(PanCPUWatch, ID_PANEL27, wxDefaultPosition, wxSize(115, 33), wxTAB_TRAVERSAL,
-                          "ID_PANEL27");
+    // The rows area scrolls when the watch rows outgrow the page.
+    FlexGridSizer5->AddGrowableRow(0);
+    wxScrolled<wxPanel>* rowsArea = new wxScrolled<wxPanel>(
+        PanCPUWatch, ID_PANEL27, wxDefaultPosition, wxSize(115, 33), wxTAB_TRAVERSAL | wxVSCROLL,
+        "ID_PANEL27");
+    rowsArea->SetScrollRate(0, 8);
+    Panel26 = rowsArea;
     WatchFlexGrid = new wxFlexGridSizer(0, 1, 0, 0);
     Panel26->SetSizer(WatchFlexGrid);
     WatchFlexGrid->SetSizeHints(Panel26);
