@@ -45,23 +45,22 @@ SIM_INLINE BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
 
 // C, X and V from the correction; N from the result; Z only cleared (multi-precision).
 SIM_INLINE void bcd_flags(const BcdResult &r) {
-  uint16_t sr = static_cast<uint16_t>(SR & ~(SR_X | SR_N | SR_V | SR_C));
-  if (r.value != 0) sr &= static_cast<uint16_t>(~SR_Z);
-  if (r.value & 0x80) sr |= SR_N;
-  if (r.carry) sr |= SR_X | SR_C;
-  if (r.overflow) sr |= SR_V;
-  SR = sr;
+  const uint32_t kept_z = r.value != 0 ? 0 : SR_Z;
+  SR = static_cast<uint16_t>((SR & ~(SR_X | SR_N | SR_Z | SR_V | SR_C)) | (SR & kept_z) | ((r.value & 0x80) >> 4) |
+                             (static_cast<uint32_t>(r.carry) * (SR_X | SR_C)) |
+                             (static_cast<uint32_t>(r.overflow) << 1));
 }
 
 // ABCD and SBCD: Dy,Dx, or -(Ay),-(Ax). As for every -(An), the source is
 // lowered and read before the destination, so -(A0),-(A0) takes two successive
 // bytes, and a byte step on A7 is 2. A read beyond the memory halts.
-template <bool SUB>
+// FORM: -1 from bit 3 of inst, else MEMORY_FORM or REGISTER_FORM (the step's table).
+template <bool SUB, int FORM = -1>
 int bcd_binary() {
   const auto op = SUB ? bcd_sub : bcd_add;
   const int rx = (inst >> 9) & 7, ry = inst & 7;
   const uint32_t x = (SR & SR_X) ? 1 : 0;
-  if (!(inst & 0x0008)) {
+  if (FORM == REGISTER_FORM || (FORM < 0 && !(inst & 0x0008))) {
     source = D[ry] & BYTE_MASK;
     dest = D[rx] & BYTE_MASK;
     const BcdResult r = op(source, dest, x);
@@ -83,7 +82,10 @@ int bcd_binary() {
   rc = mem_req(ax, BYTE_MASK, &dst);
   if (rc != EXEC_OK) return rc;
   const BcdResult r = op(src, dst, x);
-  mem_put(r.value, ax, BYTE_MASK);
+  // The byte was just read there, so the write cannot fault.
+  memory[ax] = static_cast<unsigned char>(r.value);
+  bpWrite = true;
+  writeEA = ax;
   bcd_flags(r);
   inc_cyc(kAbcdSbcdCycles[MEMORY_FORM]);
   return EXEC_OK;
@@ -94,6 +96,13 @@ int bcd_binary() {
 int ABCD() { return bcd_binary<false>(); }
 
 int SBCD() { return bcd_binary<true>(); }
+
+inst_handler bcd_form(inst_handler h, uint32_t w) {
+  const bool mem = (w & 0x0008) != 0;
+  if (h == ABCD) return mem ? bcd_binary<false, MEMORY_FORM> : bcd_binary<false, REGISTER_FORM>;
+  if (h == SBCD) return mem ? bcd_binary<true, MEMORY_FORM> : bcd_binary<true, REGISTER_FORM>;
+  return nullptr;
+}
 
 int NBCD() {
   int rc = ea::read<BYTE_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);

@@ -110,13 +110,14 @@ int DBCC() {
 
 namespace {
 
-template <int MODE>
+// COND: -1 for the condition of inst, else the condition (the step's table).
+template <int MODE, int COND = -1>
 int scc() {
   OpLoc loc;
   uint32_t v = 0;
   const int r = ea::read<BYTE_MASK, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  const bool set = check_condition((inst >> 8) & 0xF) != 0;
+  const bool set = check_condition(COND >= 0 ? COND : (inst >> 8) & 0xF) != 0;
   put(loc, set ? 0xFF : 0x00, BYTE_MASK);
   // A data register costs 6 when set and 4 when cleared; memory 8 plus the address time.
   if (loc.is_reg())
@@ -205,12 +206,21 @@ int dbcc() {
 constexpr inst_handler bcc_short_forms[16] = SIM_CONDITIONS(bcc, , false);
 constexpr inst_handler bcc_wide_forms[16] = SIM_CONDITIONS(bcc, , true);
 constexpr inst_handler dbcc_forms[16] = SIM_CONDITIONS(dbcc);
+#define SIM_SCC_ROW(m)                                                                                    \
+  {                                                                                                       \
+    scc<m, 0>, scc<m, 1>, scc<m, 2>, scc<m, 3>, scc<m, 4>, scc<m, 5>, scc<m, 6>, scc<m, 7>, scc<m, 8>,  \
+        scc<m, 9>, scc<m, 10>, scc<m, 11>, scc<m, 12>, scc<m, 13>, scc<m, 14>, scc<m, 15>               \
+  }
+// Scc by mode (bits 5-3), then condition (bits 11-8).
+constexpr inst_handler scc_cond_forms[8][16] = {SIM_SCC_ROW(0), SIM_SCC_ROW(1), SIM_SCC_ROW(2), SIM_SCC_ROW(3),
+                                                SIM_SCC_ROW(4), SIM_SCC_ROW(5), SIM_SCC_ROW(6), SIM_SCC_ROW(7)};
+#undef SIM_SCC_ROW
 #undef SIM_CONDITIONS
 
 }  // namespace
 
 inst_handler control_form(inst_handler h, uint32_t w) {
-  if (h == SCC) return scc_forms[(w >> 3) & 7];
+  if (h == SCC) return scc_cond_forms[(w >> 3) & 7][(w >> 8) & 0xF];
   if (h == BCC) return ((w & 0xFF) == 0 ? bcc_wide_forms : bcc_short_forms)[(w >> 8) & 0xF];
   if (h == DBCC) return dbcc_forms[(w >> 8) & 0xF];
   if (h == BRA) return (w & 0xFF) == 0 ? bra<true> : bra<false>;

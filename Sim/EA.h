@@ -207,5 +207,6 @@ inst_handler arith_form(inst_handler h, uint32_t w);    // CODE4: CMP, CMPI, TST
 inst_handler logic_form(inst_handler h, uint32_t w);    // CODE6: AND, OR, EOR, NOT, ANDI, ORI, EORI
 inst_handler control_form(inst_handler h, uint32_t w);  // CODE8: Scc, Bcc, DBcc, BRA
 inst_handler lea_form(uint32_t w);                      // CODE2: LEA
+inst_handler bcd_form(inst_handler h, uint32_t w);      // CODE5: ABCD, SBCD
 
 #endif
