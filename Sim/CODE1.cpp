@@ -167,15 +167,19 @@ int MOVE_TO_SR() {
   return EXEC_OK;
 }
 
-int MOVEM() {
+namespace {
+
+// MOVEM by its size (bit 6) and direction (bit 10).
+template <uint32_t SIZE, bool TO_REGS>
+int movem() {
   const int ry = inst & 7;
   uint32_t &an = A[a_reg(ry)];
   const uint32_t saved = an;
   uint32_t list = 0;
   int r = mem_request(&PC, WORD_MASK, &list);
   if (r != EXEC_OK) return r;
-  const uint32_t size = (inst & 0x40) ? LONG_MASK : WORD_MASK;
-  const bool to_regs = (inst & 0x400) != 0;
+  constexpr uint32_t size = SIZE;
+  constexpr bool to_regs = TO_REGS;
   r = eff_addr(size, to_regs ? 0x7EC : 0x1F4, 0);
   if (r != EXEC_OK) return r;
 
@@ -186,8 +190,8 @@ int MOVEM() {
   inc_cyc(to_regs ? movem_t_r_times[mode] : mover_t_m_times[mode]);
 
   uint32_t moved = 0;
-  for (int i = 0; i < 16; i++) {
-    if (!(list & (1u << i))) continue;
+  for (uint32_t left = list & 0xFFFF; left != 0; left &= left - 1) {
+    const int i = __builtin_ctz(left);  // the registers of the list in ascending order
     inc_cyc(size == LONG_MASK ? 8 : 4);
     const int reg = predec ? 15 - i : i;  // 0-7 D0-D7, 8-15 A0-A7
     uint32_t &cell = reg < 8 ? D[reg] : A[a_reg(reg - 8)];
@@ -209,6 +213,15 @@ int MOVEM() {
   if (postinc) an = saved + moved * bytes;
   return EXEC_OK;
 }
+
+constexpr inst_handler movem_forms[2][2] = {{movem<WORD_MASK, false>, movem<WORD_MASK, true>},
+                                            {movem<LONG_MASK, false>, movem<LONG_MASK, true>}};
+
+}  // namespace
+
+int MOVEM() { return movem_forms[(inst >> 6) & 1][(inst >> 10) & 1](); }
+
+inst_handler movem_form(uint32_t w) { return movem_forms[(w >> 6) & 1][(w >> 10) & 1]; }
 
 int MOVE_USP() {
   if (!(SR & SR_S)) return EXEC_PRIVILEGE;

@@ -208,5 +208,6 @@ inst_handler logic_form(inst_handler h, uint32_t w);    // CODE6: AND, OR, EOR, 
 inst_handler control_form(inst_handler h, uint32_t w);  // CODE8: Scc, Bcc, DBcc, BRA
 inst_handler lea_form(uint32_t w);                      // CODE2: LEA
 inst_handler bcd_form(inst_handler h, uint32_t w);      // CODE5: ABCD, SBCD
+inst_handler movem_form(uint32_t w);                    // CODE1: MOVEM
 
 #endif

@@ -209,6 +209,7 @@ inst_handler specialised_handler(int row, uint32_t w) {
   if (h == MOVE || h == MOVEA) return move_form(h, w);
   if (h == LEA) return lea_form(w);
   if (h == ABCD || h == SBCD) return bcd_form(h, w);
+  if (h == MOVEM) return movem_form(w);
   if (h == SCC || h == BCC || h == DBCC || h == BRA) return control_form(h, w);
   if (h == ADD || h == SUB || h == ADDI || h == SUBI || h == ADDQ || h == SUBQ || h == ADDA || h == SUBA ||
       h == ADDX || h == SUBX)
