@@ -21,7 +21,7 @@ template <int MODE = -1>
 SIM_INLINE int control_address(uint32_t *addr, int *mode) {
   if (ea::locate<BYTE_MASK, 0, MODE>(inst & 0x3F, EA_CONTROL, EA1) != EXEC_OK) return EXEC_ILLEGAL;
   *addr = EA1.addr;
-  *mode = MODE >= 0 && MODE < 7 ? MODE : ea::mode_index(inst & 0x3F);
+  *mode = ea::known_index<MODE>() >= 0 ? ea::known_index<MODE>() : ea::mode_index(inst & 0x3F);
   if (*mode == 7) from_2s_comp(*addr, WORD_MASK, addr);
   return EXEC_OK;
 }
@@ -37,6 +37,10 @@ int lea() {
 }
 
 constexpr inst_handler lea_forms[8] = {lea<0>, lea<1>, lea<2>, lea<3>, lea<4>, lea<5>, lea<6>, lea<7>};
+// Mode 7 by its register field: abs.W, abs.L, d16(PC), d8(PC,Xn), then none.
+constexpr inst_handler lea_mode7_forms[8] = {
+    lea<ea::MODE_INDEX + 7>, lea<ea::MODE_INDEX + 8>, lea<ea::MODE_INDEX + 9>, lea<ea::MODE_INDEX + 10>,
+    lea<7>, lea<7>, lea<7>, lea<7>};
 
 }  // namespace
 
@@ -54,7 +58,7 @@ int EXG() {
 
 int LEA() { return lea_forms[(inst >> 3) & 7](); }
 
-inst_handler lea_form(uint32_t w) { return lea_forms[(w >> 3) & 7]; }
+inst_handler lea_form(uint32_t w) { return ((w >> 3) & 7) == 7 ? lea_mode7_forms[w & 7] : lea_forms[(w >> 3) & 7]; }
 
 int PEA() {
   uint32_t addr;

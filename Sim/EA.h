@@ -18,6 +18,13 @@ constexpr int times[12][2] = {
     {10, 14}, {8, 12},  {12, 16}, {8, 12}, {10, 14}, {4, 8},
 };
 
+// MODE of the templates below: -1 or 7 for the mode bits of the field, 0 to 6
+// for the mode bits known at compile time, MODE_INDEX + i for mode index i
+// (0 to 11) known at compile time.
+constexpr int MODE_INDEX = 16;
+template <int MODE>
+constexpr int known_index() { return MODE >= 0 && MODE < 7 ? MODE : MODE >= MODE_INDEX ? MODE - MODE_INDEX : -1; }
+
 // Mode index of a 6-bit mode/register field, -1 for none.
 SIM_INLINE int mode_index(int field) {
   const int mode = field >> 3, reg = field & 7;
@@ -93,11 +100,10 @@ SIM_INLINE uint32_t memory_address(int idx, int reg) {
 // The operand of a mode/register field: its location into EA and its value
 // into EV, extension words fetched, the address time added when ADD_TIMES.
 // 0, EXEC_ILLEGAL for a mode outside mask, or the read's fault.
-// MODE, when 0 to 6, is the mode bits of field known at compile time.
 template <uint32_t SIZE, int ADD_TIMES = 1, int MODE = -1>
 SIM_INLINE int read(int field, int mask, OpLoc &EA, uint32_t &EV) {
   const int reg = field & 7;
-  const int idx = MODE >= 0 && MODE < 7 ? MODE : mode_index(field);
+  const int idx = known_index<MODE>() >= 0 ? known_index<MODE>() : mode_index(field);
   if (idx < 0 || !(mask & (1 << idx)) || (idx == 1 && SIZE == BYTE_MASK)) return EXEC_ILLEGAL;
   int r = EXEC_OK;
   switch (idx) {
@@ -133,7 +139,7 @@ SIM_INLINE int read(int field, int mask, OpLoc &EA, uint32_t &EV) {
 template <uint32_t SIZE, int ADD_TIMES = 1, int MODE = -1>
 SIM_INLINE int locate(int field, int mask, OpLoc &EA) {
   const int reg = field & 7;
-  const int idx = MODE >= 0 && MODE < 7 ? MODE : mode_index(field);
+  const int idx = known_index<MODE>() >= 0 ? known_index<MODE>() : mode_index(field);
   if (idx < 0 || !(mask & (1 << idx))) return EXEC_FAILURE;
   switch (idx) {
     case 0:
