@@ -57,6 +57,7 @@ void Vorlane_rivu2Frame::BindSourcePage(wxStyledTextCtrl* page)
     page->Bind(wxEVT_PAINT, &Vorlane_rivu2Frame::OnEditPaint, this);
     page->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnEditFocus, this);
     page->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnEditChar, this);
+    page->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnEditKeyDown, this);
     page->Bind(wxEVT_STC_CHANGE, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
 }
 
@@ -74,6 +75,7 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     FileNotebook->AddPage(page, name + "*", false);
     page->SetValue(StdFile);
     FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
+    UpdateTabSpacing();
     Highlight(page);
 }
 
@@ -81,5 +83,4 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuSave(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuFileSaveAs(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnMenuFileClose(wxCommandEvent&) {}

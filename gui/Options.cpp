@@ -5,6 +5,7 @@
 #include "Vorlane_rivu2Main.h"
 
 void Vorlane_rivu2Frame::LoadSettings() {}
+void Vorlane_rivu2Frame::SaveSettings() {}
 
 void Vorlane_rivu2Frame::LoadTemplateFile()
 {

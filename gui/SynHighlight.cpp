@@ -8,3 +8,5 @@ void Vorlane_rivu2Frame::Highlight(wxStyledTextCtrl*)
     CanPaintEditor = false;
     CanPaintEditor = true;
 }
+
+void Vorlane_rivu2Frame::ColorLine(wxStyledTextCtrl*, long) {}

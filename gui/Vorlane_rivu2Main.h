@@ -54,12 +54,14 @@ public:
     // ---- Editor workspace ----
     // Options.cpp: settings file and new-file template
     void LoadSettings();
+    void SaveSettings();
     void LoadTemplateFile();
     // SynHighlight.cpp
     void Highlight(wxStyledTextCtrl* page);
+    void ColorLine(wxStyledTextCtrl* txt, long Line);
     // FileMenu.cpp
     wxStyledTextCtrl* CreateSourcePage();         // an editor page as every page is made
-    void BindSourcePage(wxStyledTextCtrl* page);  // its five event bindings
+    void BindSourcePage(wxStyledTextCtrl* page);  // its event bindings
     void OnMenuFileNew(wxCommandEvent& event);
     void OnMenuFileOpen(wxCommandEvent& event);
     void OnMenuSave(wxCommandEvent& event);
@@ -106,6 +108,10 @@ public:
     void OnSpinCtrl1Change(wxSpinEvent& event);
     // GUIandASMcomm.cpp: the assembler's message list
     void OnListBox2DClick(wxCommandEvent& event);
+    // AsmWindowFuncs.cpp: Tab and Enter reach the page as key-downs; tab stops and font of the current page
+    void OnEditKeyDown(wxKeyEvent& event);
+    void UpdateTabSpacing();
+    void UpdateFont();
 
     // ---- Simulator workspace ----
     // GUISimInit.cpp: loading, reset and teardown
@@ -753,6 +759,9 @@ private:
     void InitAsmStart();
 
     bool StartUpFailed = false;  // the program's directory could not be found
+
+    // AsmWindowFuncs.cpp: one key on the current page by the editor options; false when passed on
+    bool EditKey(wxKeyEvent& event, int code);
 };
 
 // Defines a frame handler that leaves the event to the control's own

@@ -286,13 +286,14 @@ const Binding startUpBindings[] = {
     MENU(idSimListMenMem, OnSimListMenuMem),
     MENU(idSimListMenWatch, OnSimListMenuWatch),
     MENU(idSimListMenBoth, OnSimListMenuBoth),
-    // The first editor page's own five
+    // The first editor page's own
     {"page erase", FIRST_PAGE,
      [](Frame*, wxWindow* src) { return static_cast<wxEvent*>(new wxEraseEvent(src->GetId(), nullptr)); },
      Want(wxEVT_ERASE_BACKGROUND, &Frame::OnEditErase)},
     {"page paint", FIRST_PAGE, Paint(), Want(wxEVT_PAINT, &Frame::OnEditPaint)},
     {"page left up", FIRST_PAGE, Mouse(wxEVT_LEFT_UP), Want(wxEVT_LEFT_UP, &Frame::OnEditFocus)},
     {"page char", FIRST_PAGE, Key(wxEVT_CHAR), Want(wxEVT_CHAR, &Frame::OnEditChar)},
+    {"page key down", FIRST_PAGE, Key(wxEVT_KEY_DOWN), Want(wxEVT_KEY_DOWN, &Frame::OnEditKeyDown)},
     {"page text", FIRST_PAGE, Command(wxEVT_STC_CHANGE, Frame::ID_TEXTCTRL1),
      Want(wxEVT_STC_CHANGE, &Frame::OnTextCtrl1Text)},
 };
