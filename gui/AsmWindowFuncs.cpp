@@ -40,30 +40,30 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         CanPaintEditor = true;
         return false;
     }
+    const int caret = page->GetCurrentPos();
     int column = 0, line = 0;
-    ColumnAndLine(page, page->GetCurrentPos(), column, line);
-    // Keys held with Ctrl or Alt are commands, never text.
-    const bool command = event.ControlDown() || event.AltDown() || event.MetaDown();
-    wxString text;
-    if (command) {
+    ColumnAndLine(page, caret, column, line);
+    bool handled = true;
+    if (event.ControlDown() || event.AltDown() || event.MetaDown()) {
+        // Keys held with Ctrl or Alt are commands, never text; with both, the
+        // page itself would write them as text or control characters.
+        handled = event.ControlDown() && event.AltDown();
     } else if (code == WXK_TAB && !CheckRealTabs->GetValue()) {
-        int startColumn = 0, startLine = 0;
-        ColumnAndLine(page, page->GetSelectionStart(), startColumn, startLine);
-        const int blanks = RadioFixTab->GetValue() ? SpinCtrl1->GetValue() : AsmTabBlanks(startColumn);
-        text = wxString(' ', static_cast<size_t>(blanks));
+        // Blanks at the caret; a selection stays in the text.
+        const int blanks = RadioFixTab->GetValue() ? SpinCtrl1->GetValue() : AsmTabBlanks(column);
+        page->InsertText(caret, wxString(' ', static_cast<size_t>(blanks)));
+        page->GotoPos(caret + blanks);
     } else if (code == WXK_RETURN && CheckAutoIndent->GetValue()) {
         // The page breaks no line for a key it does not get: break it here,
         // and start the new line with the indentation of the one ended.
         const int start = page->GetSelectionStart();
         const int from = page->PositionFromLine(page->LineFromPosition(start));
-        text = LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start))));
+        page->ReplaceSelection(LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start)))));
     } else if (code >= 32 && code <= 126) {
-        text = wxString(static_cast<char>(code));
+        page->ReplaceSelection(wxString(static_cast<char>(code)));
+    } else {
+        handled = false;
     }
-    // The page itself would write Ctrl+Alt keys as text or control characters.
-    const bool handled = !text.empty() || (event.ControlDown() && event.AltDown());
-    if (!text.empty())
-        page->ReplaceSelection(text);
     ColorLine(page, line);
     CanPaintEditor = true;
     return handled;

@@ -29,11 +29,15 @@ void ApplyStops(wxStyledTextCtrl* page, const TabStopData& data, int firstLine, 
     std::vector<int> pixels;
     for (int tenths : data.tenths)
         pixels.push_back(ColumnPixels(page, static_cast<double>(tenths) / TENTHS_PER_COLUMN));
+    // Each stop would be announced as a change of its own: keep them quiet.
+    const int mask = page->GetModEventMask();
+    page->SetModEventMask(mask & ~wxSTC_MOD_CHANGETABSTOPS);
     for (int line = firstLine; line <= lastLine; ++line) {
         page->ClearTabStops(line);
         for (int x : pixels)
             page->AddTabStop(line, x);
     }
+    page->SetModEventMask(mask);
 }
 
 // Lines made by an edit (Enter, paste, undo) start without stops: give them the page's.

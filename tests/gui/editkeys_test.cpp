@@ -75,6 +75,16 @@ TEST_F(EditKeysTest, AssemblyTabsFillToTheNextColumn)
     }
 }
 
+// Tab writes at the caret and never over a selection.
+TEST_F(EditKeysTest, TabKeepsTheSelectedText)
+{
+    page->SetText("MOVE.B D0,D1\nRTS");
+    page->SetSelection(0, 12);  // the caret at the selection's end, column 12
+    Key(WXK_TAB);
+    EXPECT_EQ(page->GetText(), "MOVE.B D0,D1        \nRTS");
+    EXPECT_EQ(page->GetCurrentPos(), 20);
+}
+
 TEST_F(EditKeysTest, FixedTabsWriteTheTabSizeAnywhere)
 {
     frame->RadioFixTab->SetValue(true);
