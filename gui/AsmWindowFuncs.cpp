@@ -60,7 +60,12 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         const int from = page->PositionFromLine(page->LineFromPosition(start));
         page->ReplaceSelection(LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start)))));
     } else if (code >= 32 && code <= 126) {
-        page->ReplaceSelection(wxString(static_cast<char>(code)));
+        // Plain typing joins the previous insertion, so that one undo takes back a word.
+        const wxString typed(static_cast<char>(code));
+        if (page->GetSelectionEmpty())
+            page->AddText(typed);
+        else
+            page->ReplaceSelection(typed);
     } else {
         handled = false;
     }

@@ -149,6 +149,10 @@ TEST_F(EditKeysTest, TypedTextAndCommandKeys)
 {
     Type("Move d0 ");
     EXPECT_EQ(page->GetText(), "Move d0 ");
+    page->Undo();
+    EXPECT_EQ(page->GetText(), "") << "typing is one step to undo";
+    page->Redo();
+    page->GotoPos(page->GetLength());
     probe::frameCalls.clear();
     Key('C', wxMOD_CONTROL | wxMOD_ALT);
     Key(WXK_F9);
