@@ -1,7 +1,9 @@
 // The simulated program's files and the S-record loader.
 #include "SIMOPS2.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <exception>
@@ -237,18 +239,20 @@ Outcome load_line(int n, const Record &rec, const std::string &as_read) {
 }
 
 // Reads one line into srecLine; false at the end of the file. *too_long is set
-// when the line did not fit, and the rest of it is skipped; *has_nul when the
-// line holds a NUL byte, which would hide whatever follows it.
+// when the line did not fit: the load stops there, so the rest of it is never
+// read (a file without line ends may be of any size); *has_nul when the line
+// holds a NUL byte, which would hide whatever follows it.
 bool read_line(FILE *f, bool *too_long, bool *had_end, bool *has_nul) {
   *too_long = *had_end = *has_nul = false;
   size_t len = 0;
   int c;
   while ((c = std::fgetc(f)) != EOF) {
-    if (c == 0) *has_nul = true;
-    if (len < sizeof srecLine - 1)
-      srecLine[len++] = static_cast<char>(c);
-    else
+    if (len == sizeof srecLine - 1) {
       *too_long = true;
+      break;
+    }
+    if (c == 0) *has_nul = true;
+    srecLine[len++] = static_cast<char>(c);
     if (c == '\n') {
       *had_end = true;
       break;
@@ -260,8 +264,27 @@ bool read_line(FILE *f, bool *too_long, bool *had_end, bool *has_nul) {
 
 }  // namespace
 
+namespace {
+
+// Opens a regular file for reading, or nothing: a FIFO would block the open
+// and a device or a folder never gives S-records (/dev/zero never ends).
+FILE *open_regular(const char *name) {
+  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  FILE *f = fdopen(fd, "r");
+  if (!f) close(fd);
+  return f;
+}
+
+}  // namespace
+
 int loadSrec(const char *name) {
-  FILE *f = std::fopen(name, "r");
+  FILE *f = open_regular(name);
   if (!f) {
     ErrorStream << "Error: cannot open file " << name;
     return EXEC_FAILURE;

@@ -23,6 +23,29 @@ std::string tempPath;
 // stream's own error mark).
 bool sourceReadFailed = false;
 
+// Bounds of the files one assembly writes, checked after each line. A full
+// 16 MiB image takes about 40 MiB of S-records and a few listing lines; a
+// single line may pass a bound by what it writes itself (one such image).
+constexpr long MAX_LISTING_BYTES = 32L << 20;
+constexpr long MAX_SREC_BYTES = 128L << 20;
+
+int stopCode = 0;   // the code of the bound that stopped the assembly, or 0
+int stopLine = 0;   // the source line on which it was reached
+
+// Stops the assembly, with an error on this line, once an output file has
+// grown past its bound.
+void checkOutputBounds() {
+    int code = 0;
+    if (listFile != nullptr && std::ftell(listFile) > MAX_LISTING_BYTES)
+        code = E_LISTING_TOO_LARGE;
+    else if (objFile != nullptr && std::ftell(objFile) > MAX_SREC_BYTES)
+        code = E_SREC_TOO_LARGE;
+    if (code == 0 || stopCode != 0)
+        return;
+    stopAssembly(code);
+    reportLineCode(code);
+}
+
 bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -189,6 +212,17 @@ bool isBitFieldRow(const flavor* f) {
 
 }  // namespace
 
+void stopAssembly(int code) {
+    if (stopCode != 0)
+        return;
+    stopCode = code;
+    stopLine = lineNum;
+}
+
+bool assemblyStopped() {
+    return stopCode != 0;
+}
+
 void reportLineCode(int code) {
     if (code > 0x200)
         errorCount++;
@@ -272,8 +306,13 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
         bool writeFailed = false;
         if (listFlag && finishList() != 0)
             writeFailed = true;
-        if (objFlag && finishObj() != 0)
+        if (objFlag && assemblyStopped()) {
+            // Half a program must not load as if it were the whole one.
+            closeFile(objFile);
+            std::remove(objName.c_str());
+        } else if (objFlag && finishObj() != 0) {
             writeFailed = true;
+        }
         if (writeFailed)
             reportFailure("ERROR: Unable to write the listing or S-Record file\n");
         clearSymbols();
@@ -301,8 +340,14 @@ int processFile() {
         pass2 = false;
         macroNestLevel = 0;
         startAddress = 0;
+        stopCode = 0;
+        // A bound reached in pass 1 is reported in pass 2, which mostly
+        // reaches it again on the same line, or else at its end.
+        int pass1Code = 0;
+        int pass1Line = 0;
         for (pass = 0; pass < 2; pass++) {
             labelNum = 0;
+            macroExpansions = 0;
             stcLabelI = 0;
             stcLabelW = 0x10000000;
             stcLabelF = 0x20000000;
@@ -324,7 +369,7 @@ int processFile() {
             dbStack.clear();
             lineIdent[0] = '\0';
 
-            while (!endFlag && readSourceLine(line, MAXLINE, inFile) != nullptr) {
+            while (!endFlag && !assemblyStopped() && readSourceLine(line, MAXLINE, inFile) != nullptr) {
                 int code = 0;
                 continuation = false;
                 endmFlag = false;
@@ -337,7 +382,14 @@ int processFile() {
                 sourceReadFailed = true;
             if (pass == 0) {
                 pass2 = true;
-            } else if (!endFlag) {
+                pass1Code = stopCode;
+                pass1Line = stopLine;
+                stopCode = 0;
+            } else if (pass1Code != 0 && stopCode != pass1Code) {
+                lineNum = pass1Line;
+                stopAssembly(pass1Code);
+                reportLineCode(pass1Code);
+            } else if (!endFlag && !assemblyStopped()) {
                 warningCount++;
                 printError(listFlag ? listFile : nullptr, W_END_MISSING, lineNum);
             }
@@ -350,6 +402,8 @@ int processFile() {
 }
 
 int assemble(char* text, int* errorPtr) {
+    if (assemblyStopped())
+        return 0;
     try {
         if (pass2 && listFlag)
             listLoc();
@@ -378,6 +432,7 @@ int assemble(char* text, int* errorPtr) {
                     listCond(skipCond);
                 listLine(text, lineIdent);
             }
+            checkOutputBounds();
         }
     } catch (...) {
         exceptionOnLine("assemble", errorPtr);

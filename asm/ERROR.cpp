@@ -68,6 +68,10 @@ const messageRow messages[] = {
     {0x415, "ERROR: No matching DBLOOP statement was found\n"},
     {0x416, "ERROR: UNLESS without DBLOOP\n"},
     {0x417, "ERROR: Invalid bitfield\n"},
+    {0x418, "ERROR: Too many macro expansions\n"},
+    {0x419, "ERROR: Macro definitions too large\n"},
+    {0x41A, "ERROR: Listing file too large\n"},
+    {0x41B, "ERROR: S-Record file too large\n"},
 };
 
 AsmMessageSink messageSink;

@@ -66,5 +66,7 @@ int32_t macroFP = 0;
 char (*arguments)[MACARGLEN] = nullptr;
 char lineIdent[258] = "";
 
+int macroExpansions = 0;
+
 symbolEntry* htable[27] = {};
 bool symbolInit = false;

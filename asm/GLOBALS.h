@@ -84,6 +84,11 @@ constexpr int E_LABEL_NOT_ALLOWED = 0x414;
 constexpr int E_NO_DBLOOP = 0x415;
 constexpr int E_DBLOOP_EXPECTED = 0x416;  // never raised
 constexpr int E_BITFIELD = 0x417;
+// Bounds of one assembly; each stops it (stopAssembly, ASSEMBLE.h).
+constexpr int E_TOO_MANY_EXPANSIONS = 0x418;
+constexpr int E_MACRO_BODIES_TOO_LARGE = 0x419;
+constexpr int E_LISTING_TOO_LARGE = 0x41A;
+constexpr int E_SREC_TOO_LARGE = 0x41B;
 
 constexpr int E_EXCEPTION = 0x999;     // message text put into buffer by the routine
 
@@ -259,6 +264,9 @@ extern bool endmFlag;                // ENDM (or MEXIT) ends the running expansi
 extern int32_t macroFP;              // offset of the next macro body line in tmpFile
 extern char (*arguments)[MACARGLEN]; // argument table of the innermost expansion, or null
 extern char lineIdent[258];          // listing marker of expansion lines
+
+// Runaway bound of the macro engine.
+extern int macroExpansions;          // macro expansions begun in this pass
 
 extern symbolEntry* htable[27];   // symbol buckets: A-Z, then everything else
 extern bool symbolInit;           // the buckets have been emptied since the last clear

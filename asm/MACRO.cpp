@@ -13,6 +13,11 @@
 namespace {
 
 constexpr int MAX_MACRO_NEST = 256;   // expansions running at once
+// Expansions begun in one pass, and bytes of stored bodies: far beyond any
+// real program, but a macro that calls itself twice doubles its work with
+// every level, and the nesting limit bounds only the depth.
+constexpr int MAX_EXPANSIONS = 100000;
+constexpr long MAX_STORED_BODIES = 64L << 20;
 constexpr int MAX_ARGUMENTS = 35;     // \1-\9 and \A-\Z
 constexpr int ARGUMENT_CHARS = MACARGLEN - 1;
 constexpr int LINE_CHARS = MAXLINE - 1;
@@ -50,12 +55,28 @@ bool sameWord(const char* a, const char* b) {
 // running expansion, unless an INCLUDE file was opened since it began; else
 // the file being read. Only the source's own lines advance the line number:
 // an included file's messages carry the INCLUDE line's.
+// The operation field of a line is the word; a comment line has none.
+bool operationIs(char* text, const char* word) {
+    char* first = skipSpace(text);
+    if (*first == '*' || *first == ';')
+        return false;
+    char* fields[MAXTOKENS];
+    char fieldText[TOKENCHARS];
+    tokenize(text, " \t\n", fields, fieldText);
+    return sameWord(fields[1], word);
+}
+
+// A stored body holds one ENDM, its last line. When a definition or a
+// continued call met inside the expansion takes that line, the expansion
+// ends with it, instead of running on into the body stored next.
 bool readInput(char* buf) {
     if (running != nullptr && running->includeLevel == includeLevel()) {
         if (tmpFile == nullptr || std::fseek(tmpFile, running->fp, SEEK_SET) != 0 ||
             readSourceLine(buf, MAXLINE, tmpFile) == nullptr)
             return false;
         running->fp = std::ftell(tmpFile);
+        if (operationIs(buf, "ENDM"))
+            endmFlag = true;
         return true;
     }
     if (inFile == nullptr || readSourceLine(buf, MAXLINE, inFile) == nullptr)
@@ -108,7 +129,7 @@ char* continueCall(Expansion& x, int* errorPtr) {
         if (listFlag && !skipList)
             listLine(line, lineIdent);
     }
-    if (!readInput(line)) {
+    if (!readInput(line) || endmFlag) {
         raiseError(errorPtr, E_INVALID_ARG);
         return nullptr;
     }
@@ -255,6 +276,27 @@ void substitute(Expansion& x, const char* p, char* out, int* errorPtr) {
 
 }  // namespace
 
+namespace {
+
+// Appends one body line to the temporary file. A line that a NUL byte cut
+// short lost its line end: it gets one, so that it does not swallow the
+// next line (an ENDM above all). A piece of an overlong line keeps going.
+void storeBodyLine(const char* text) {
+    if (std::fseek(tmpFile, 0, SEEK_END) != 0)
+        return;
+    std::fputs(text, tmpFile);
+    size_t n = std::strlen(text);
+    if ((n == 0 || text[n - 1] != '\n') && n < static_cast<size_t>(LINE_CHARS))
+        std::fputc('\n', tmpFile);
+}
+
+// The definition is being read from the body of a running expansion.
+bool readingStoredBody() {
+    return running != nullptr && running->includeLevel == includeLevel();
+}
+
+}  // namespace
+
 // The operand field of MACRO is not read.
 int macro(int size, char* label, char*, int* errorPtr) {
     if (size != SZ_NONE)
@@ -262,6 +304,11 @@ int macro(int size, char* label, char*, int* errorPtr) {
     long bodyAt = 0;
     if (!pass2 && tmpFile != nullptr && std::fseek(tmpFile, 0, SEEK_END) == 0)
         bodyAt = std::ftell(tmpFile);
+    if (!pass2 && bodyAt > MAX_STORED_BODIES) {
+        raiseError(errorPtr, E_MACRO_BODIES_TOO_LARGE);
+        stopAssembly(E_MACRO_BODIES_TOO_LARGE);
+        return 0;
+    }
 
     // A macro without a name could never be called; its body is still
     // taken, so that it is not assembled as ordinary lines.
@@ -285,29 +332,27 @@ int macro(int size, char* label, char*, int* errorPtr) {
         }
         e->flags |= SYM_PASS2;
     }
+    bool store = !pass2 && named && tmpFile != nullptr;
     if (pass2 && listFlag)
         listLine(line, empty);
 
-    char* fields[MAXTOKENS];
-    char fieldText[TOKENCHARS];
     for (;;) {
-        if (!readInput(line)) {
+        // A definition met inside an expansion reads the stored bodies: never
+        // what it appends itself, which would feed it for ever.
+        bool more = !(store && readingStoredBody() && running->fp >= bodyAt) && readInput(line);
+        // Comment lines are body text, whatever words they hold.
+        if (!more || operationIs(line, "MACRO")) {
+            // A body without its ENDM is closed in store, so that calling it
+            // never runs on into the body stored after it.
+            if (store)
+                storeBodyLine("\tENDM\n");
             raiseError(errorPtr, E_NO_ENDM);
             return 0;
         }
-        if (!pass2 && named && tmpFile != nullptr && std::fseek(tmpFile, 0, SEEK_END) == 0)
-            std::fputs(line, tmpFile);
-        // Comment lines are body text, whatever words they hold.
-        char* first = skipSpace(line);
-        if (*first != '*' && *first != ';') {
-            tokenize(line, " \t\n", fields, fieldText);
-            if (sameWord(fields[1], "MACRO")) {
-                raiseError(errorPtr, E_NO_ENDM);
-                return 0;
-            }
-            if (sameWord(fields[1], "ENDM"))
-                return 0;   // the line engine lists this line for the directive
-        }
+        if (store)
+            storeBodyLine(line);
+        if (operationIs(line, "ENDM"))
+            return 0;   // the line engine lists this line for the directive
         if (pass2 && listFlag)
             listLine(line, empty);
     }
@@ -318,6 +363,11 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
     if (macroNestLevel >= MAX_MACRO_NEST) {
         raiseError(errorPtr, E_MACRO_NEST);
         nestOverflow = true;
+        return 0;
+    }
+    if (++macroExpansions > MAX_EXPANSIONS) {
+        raiseError(errorPtr, E_TOO_MANY_EXPANSIONS);
+        stopAssembly(E_TOO_MANY_EXPANSIONS);
         return 0;
     }
     try {
@@ -351,7 +401,7 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
             if (!MEXflag)
                 skipList = true;
             assemble(line, &code);
-            if (endmFlag || nestOverflow)
+            if (endmFlag || nestOverflow || assemblyStopped())
                 break;
         }
         // The call line is already listed; what its last body line left in

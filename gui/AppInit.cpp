@@ -90,6 +90,10 @@ void Vorlane_rivu2Frame::InitHelp()
     FileNotebook = new wxAuiNotebook(Panel3, ID_FILE_NOTEBOOK, wxDefaultPosition, wxDefaultSize,
                                      wxAUI_NB_DEFAULT_STYLE);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &Vorlane_rivu2Frame::OnFileNotebookPageClose, this);
+    // A dragged tab takes its page's path and name with it. The tab strip's
+    // end of a drag stops at the notebook, so it is bound there.
+    FileNotebook->Bind(wxEVT_AUINOTEBOOK_END_DRAG, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
+    Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
     InitAUIPanes();
 
     OutWindowData = new OUT_WINDOW(Panel4);
@@ -189,6 +193,7 @@ void Vorlane_rivu2Frame::InitAsmStart()
     OpenFilepath.push_back(path);
     OpenFilename.push_back(path.AfterLast('/'));
     wxStyledTextCtrl* page = CreateSourcePage();
+    OpenPages.push_back(page);
     // Marked as not yet assembled, so that the simulator never runs an old assembly.
     FileNotebook->AddPage(page, OpenFilename.back() + "^", false);
     LoadSourceBytes(page, path);  // a missing file leaves an empty page under its name

@@ -1,10 +1,50 @@
 // Editor pages: painting, keys, text changes, fonts and tab size.
+#include <wx/menu.h>
 #include <wx/stc/stc.h>
+#include <wx/weakref.h>
 
 #include "EditRules.h"
 #include "HEADER.h"
 #include "PageLayout.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
+
+void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
+{
+    // The page whose text changed gets the mark, never another one.
+    wxWindow* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    int index = source ? FileNotebook->GetPageIndex(source) : wxNOT_FOUND;
+    if (index == wxNOT_FOUND)
+        index = FileNotebook->GetSelection();
+    if (index < 0)
+        return;
+    const wxString title = FileNotebook->GetPageText(index);
+    const wxString marked = TitleAfterTextChange(title);
+    if (marked != title)
+        FileNotebook->SetPageText(index, marked);
+}
+
+
+void Vorlane_rivu2Frame::OnEditErase(wxEraseEvent& event)
+{
+    if (CanPaintEditor)
+        event.Skip();
+}
+
+void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
+{
+    if (CanPaintEditor) {
+        event.Skip();
+        return;
+    }
+    // Held back while the page is restyled; drawn once that is over.
+    wxWeakRef<wxWindow> page(wxDynamicCast(event.GetEventObject(), wxWindow));
+    CallAfter([this, page] {
+        if (page && CanPaintEditor)
+            page->Refresh(false);
+    });
+}
+
 
 namespace {
 
@@ -27,16 +67,80 @@ wxString LineBreak(wxStyledTextCtrl* page)
     }
 }
 
+// Every accelerator of a menu and its submenus.
+void CollectAccelerators(wxMenu* menu, std::vector<AcceleratorRow>& rows)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            CollectAccelerators(item->GetSubMenu(), rows);
+            continue;
+        }
+        wxAcceleratorEntry* accel = item->GetAccel();
+        if (!accel)
+            continue;
+        rows.push_back({accel->GetFlags(), accel->GetKeyCode(), item->GetId()});
+        delete accel;
+    }
+}
+
 }  // namespace
 
-void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnEditKeyDown(wxKeyEvent& event)
+{
+    // The page acts on Tab and Enter when they go down, before any character
+    // event: the editor options decide them here.
+    const int key = event.GetKeyCode();
+    if ((key == WXK_TAB || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
+        !(event.GetModifiers() & ~wxMOD_SHIFT)) {
+        if (!EditKey(event, key == WXK_TAB ? WXK_TAB : WXK_RETURN))
+            event.Skip();
+        return;
+    }
+    // A focused page takes every key before the menus see it: the keys of the
+    // menus' accelerators are sent to their commands from here.
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar) {
+        event.Skip();
+        return;
+    }
+    std::vector<AcceleratorRow> rows;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectAccelerators(bar->GetMenu(i), rows);
+    const int command = FindAccelerator(rows, event.GetModifiers(), event.GetKeyCode());
+    if (!command) {
+        event.Skip();
+        return;
+    }
+    wxMenuItem* item = bar->FindItem(command);
+    if (item && !item->IsEnabled())
+        return;
+    wxCommandEvent* posted = new wxCommandEvent(wxEVT_MENU, command);
+    posted->SetEventObject(this);
+    if (item && item->IsCheckable()) {
+        item->Check(!item->IsChecked());
+        posted->SetInt(item->IsChecked());
+    }
+    wxQueueEvent(this, posted);
+}
+
+void Vorlane_rivu2Frame::OnFileNotebookPageClose(wxAuiNotebookEvent& event)
+{
+    SyncPageLists();
+    const int index = event.GetSelection();
+    if (index < 0 || static_cast<size_t>(index) >= FileNotebook->GetPageCount())
+        return;
+    if (!ConfirmClosePage(index)) {
+        event.Veto();
+        return;
+    }
+    RemovePageEntries(index);
+}
 
 bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
 {
     CanPaintEditor = false;
-    wxStyledTextCtrl* page = SelectedSourcePage(FileNotebook);
+    wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page) {
-        ReportNoSourcePage();
         CanPaintEditor = true;
         return false;
     }
@@ -83,41 +187,15 @@ void Vorlane_rivu2Frame::OnEditChar(wxKeyEvent& event)
         event.Skip();
 }
 
-void Vorlane_rivu2Frame::OnEditKeyDown(wxKeyEvent& event)
-{
-    // The page acts on Tab and Enter when they go down, before any character event.
-    int code = WXK_NONE;
-    switch (event.GetKeyCode()) {
-    case WXK_TAB:
-        code = WXK_TAB;
-        break;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        code = WXK_RETURN;
-        break;
-    default:
-        event.Skip();
-        return;
-    }
-    if (!EditKey(event, code))
-        event.Skip();
-}
-
 void Vorlane_rivu2Frame::OnEditFocus(wxMouseEvent& event)
 {
-    if (wxStyledTextCtrl* page = SelectedSourcePage(FileNotebook)) {
+    if (wxStyledTextCtrl* page = CurrentSourcePage()) {
         int column = 0, line = 0;
         ColumnAndLine(page, page->GetCurrentPos(), column, line);
         StatusBar1->SetStatusText(wxString::Format("%d:%d", column + 1, line + 1), 0);
-    } else {
-        ReportNoSourcePage();
     }
     event.Skip();
 }
-
-PASS_EVENT_ON(OnEditErase, wxEraseEvent)
-PASS_EVENT_ON(OnEditPaint, wxPaintEvent)
-void Vorlane_rivu2Frame::OnFileNotebookPageClose(wxAuiNotebookEvent&) {}
 
 void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&)
 {
@@ -126,9 +204,8 @@ void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&)
 
 void Vorlane_rivu2Frame::UpdateTabSpacing()
 {
-    wxStyledTextCtrl* page = SelectedSourcePage(FileNotebook);
+    wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page) {
-        ReportNoSourcePage();
         return;
     }
     const int size = SpinCtrl1->GetValue();
@@ -137,9 +214,8 @@ void Vorlane_rivu2Frame::UpdateTabSpacing()
 
 void Vorlane_rivu2Frame::UpdateFont()
 {
-    wxStyledTextCtrl* page = SelectedSourcePage(FileNotebook);
+    wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page) {
-        ReportNoSourcePage();
         return;
     }
     long size = 0;

@@ -1,17 +1,53 @@
 // File menu commands and the source files behind the editor pages.
 #include <cstdint>
 
-#include <wx/file.h>
-#include <wx/log.h>
+#include <wx/filename.h>
 #include <wx/stc/stc.h>
 
 #include "HEADER.h"
 
 #include "LayoutHelp.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
+
 uint32_t NewFileCount = 1;  // numbers the untitled files; only ever grows
+FileDialogHook fileDialogHook = nullptr;  // answers the file dialogs while set (tests)
+
+std::string FileSystemName(const wxString& path)
+{
+    return std::string(path.fn_str());
+}
+
+// A source file's bytes as a page's text; loading is not an edit (no undo
+// step, no modified mark). Typed line ends follow the file's own.
+void PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
+{
+    page->SetText(FromCore(bytes));
+    page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
+    page->EmptyUndoBuffer();
+    page->SetSavePoint();
+    page->SetInsertionPoint(0);
+}
+
+}  // namespace
+
+FileDialogHook SetFileDialogHook(FileDialogHook hook)
+{
+    FileDialogHook previous = fileDialogHook;
+    fileDialogHook = hook;
+    return previous;
+}
+
+int ShowFileDialog(wxFileDialog& dialog, wxString& path)
+{
+    if (fileDialogHook)
+        return fileDialogHook(dialog, path);
+    const int answer = dialog.ShowModal();
+    if (answer == wxID_OK)
+        path = dialog.GetPath();
+    return answer;
 }
 
 wxStyledTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
@@ -31,23 +67,9 @@ wxStyledTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
 bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path)
 {
     std::string bytes;
-    {
-        wxLogNull quiet;  // the caller decides what a missing file means
-        wxFile file;
-        if (!file.Open(path))
-            return false;
-        char buffer[65536];
-        ssize_t got;
-        while ((got = file.Read(buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, static_cast<size_t>(got));
-        if (got < 0)
-            return false;
-    }
-    // Loading is not an edit: no undo step, no modified mark.
-    page->SetText(FromCore(bytes));
-    page->EmptyUndoBuffer();
-    page->SetSavePoint();
-    page->SetInsertionPoint(0);
+    if (ReadFileBytes(FileSystemName(path), bytes) != ReadResult::Read)
+        return false;
+    PutSourceBytes(page, bytes);
     return true;
 }
 
@@ -57,30 +79,233 @@ void Vorlane_rivu2Frame::BindSourcePage(wxStyledTextCtrl* page)
     page->Bind(wxEVT_PAINT, &Vorlane_rivu2Frame::OnEditPaint, this);
     page->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnEditFocus, this);
     page->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnEditChar, this);
-    page->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnEditKeyDown, this);
     page->Bind(wxEVT_STC_CHANGE, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
+    // The page would otherwise swallow the menus' accelerators, and Tab and Enter.
+    page->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnEditKeyDown, this);
+}
+
+void Vorlane_rivu2Frame::SyncPageLists()
+{
+    const size_t count = FileNotebook->GetPageCount();
+    if (OpenPages.size() != count || OpenFilepath.size() != count || OpenFilename.size() != count)
+        return;
+    std::vector<wxWindow*> pages(count);
+    std::vector<wxString> paths(count), names(count);
+    for (size_t i = 0; i < count; ++i) {
+        wxWindow* page = FileNotebook->GetPage(i);
+        size_t j = 0;
+        while (j < count && OpenPages[j] != page)
+            ++j;
+        if (j == count)
+            return;
+        pages[i] = page;
+        paths[i] = OpenFilepath[j];
+        names[i] = OpenFilename[j];
+    }
+    OpenPages.swap(pages);
+    OpenFilepath.swap(paths);
+    OpenFilename.swap(names);
+}
+
+void Vorlane_rivu2Frame::OnFileNotebookDragDone(wxAuiNotebookEvent& event)
+{
+    // The notebook puts the page in its new place once the drag is over.
+    event.Skip();
+    CallAfter(&Vorlane_rivu2Frame::SyncPageLists);
+}
+
+wxStyledTextCtrl* Vorlane_rivu2Frame::CurrentSourcePage()
+{
+    SyncPageLists();
+    const int index = FileNotebook->GetSelection();
+    wxStyledTextCtrl* page =
+        index >= 0 && static_cast<size_t>(index) < OpenFilepath.size()
+            ? dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(index))
+            : nullptr;
+    if (!page)
+        ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"), wxOK | wxCENTRE, this);
+    return page;
+}
+
+void Vorlane_rivu2Frame::RemovePageEntries(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= OpenFilepath.size())
+        return;
+    OpenFilename.erase(OpenFilename.begin() + index);
+    OpenFilepath.erase(OpenFilepath.begin() + index);
+    if (static_cast<size_t>(index) < OpenPages.size())
+        OpenPages.erase(OpenPages.begin() + index);
+}
+
+bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
+{
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(index));
+    if (!page)
+        return false;
+    std::string error;
+    if (!WriteFileBytes(FileSystemName(path), ToCore(page->GetText()), error)) {
+        ShowMessageBox(wxString::Format(_("The file could not be saved:\n%s\n\n%s"), path, FromCore(error)),
+                       _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
+        return false;
+    }
+    page->SetSavePoint();
+    return true;
+}
+
+bool Vorlane_rivu2Frame::ConfirmClosePage(int index)
+{
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(index));
+    if (!page || !page->IsModified())
+        return true;
+    const wxString name = static_cast<size_t>(index) < OpenFilename.size() ? OpenFilename[index] : wxString();
+    const int answer = ShowMessageBox(
+        wxString::Format(_("%s has unsaved changes.\nSave them before closing?"), name), _("Confirm:"),
+        wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE, this);
+    if (answer == wxNO)
+        return true;
+    if (answer != wxYES)
+        return false;
+    // Save works on the current page; a cancelled Save As keeps the page.
+    FileNotebook->SetSelection(index);
+    wxCommandEvent save(wxEVT_MENU, idMenuFileSave);
+    OnMenuSave(save);
+    return !page->IsModified();
+}
+
+bool Vorlane_rivu2Frame::ConfirmCloseAllPages()
+{
+    SyncPageLists();
+    for (size_t i = 0; i < FileNotebook->GetPageCount(); ++i)
+        if (!ConfirmClosePage(static_cast<int>(i)))
+            return false;
+    return true;
 }
 
 void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
 {
     if (CurrentTab == 1)
         Notebook1->SetSelection(0);
-    const wxString name =
-        NewFileCount == 1 ? wxString("untitled.X68") : wxString::Format("untitled%u.X68", NewFileCount);
+    const wxString name = UntitledName(NewFileCount);
     ++NewFileCount;
     OpenFilename.push_back(name);
     OpenFilepath.push_back(wxString());
     wxStyledTextCtrl* page = CreateSourcePage();
+    // The template goes in before the bindings, so setting it marks no page.
+    page->SetText(StdFile);
+    page->EmptyUndoBuffer();
+    page->SetSavePoint();
     BindSourcePage(page);
+    OpenPages.push_back(page);
     FileNotebook->AddPage(page, name + "*", false);
-    page->SetValue(StdFile);
     FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
     UpdateTabSpacing();
     Highlight(page);
 }
 
-void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnMenuSave(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnMenuFileSaveAs(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnMenuFileClose(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
+{
+    SyncPageLists();
+    const int current = FileNotebook->GetSelection();
+    if (current >= 0 && static_cast<size_t>(current) < OpenFilepath.size())
+        OpenDialog->SetPath(OpenFilepath[current]);
+    wxString path;
+    if (ShowFileDialog(*OpenDialog, path) != wxID_OK || path.empty())
+        return;
+    // A file that exists but cannot be read gets no page: saving that page
+    // would blank the file. A name that does not exist yet gives an empty page.
+    std::string bytes;
+    if (ReadFileBytes(FileSystemName(path), bytes) == ReadResult::Unreadable) {
+        ShowMessageBox(wxString::Format(_("The file could not be read:\n%s"), path), _("Error"),
+                       wxOK | wxICON_ERROR | wxCENTRE, this);
+        return;
+    }
+    const wxString name = FileNameOf(path);
+    OpenFilepath.push_back(path);
+    OpenFilename.push_back(name);
+    SetTitle(AppTitle);
+    wxStyledTextCtrl* page = CreateSourcePage();
+    OpenPages.push_back(page);
+    FileNotebook->AddPage(page, name, false);
+    PutSourceBytes(page, bytes);
+    BindSourcePage(page);
+    const size_t index = FileNotebook->GetPageCount() - 1;
+    FileNotebook->SetSelection(index);
+    if (CurrentTab == 1)
+        Notebook1->SetSelection(0);
+    UpdateTabSpacing();
+    Highlight(page);
+    // Read but not yet assembled: the simulator must not load an older program.
+    FileNotebook->SetPageText(index, name + "^");
+}
+
+void Vorlane_rivu2Frame::OnMenuSave(wxCommandEvent& event)
+{
+    if (!CurrentSourcePage())
+        return;
+    const int index = FileNotebook->GetSelection();
+    if (OpenFilepath[index].empty()) {
+        OnMenuFileSaveAs(event);
+        return;
+    }
+    if (!WritePage(index, OpenFilepath[index]))
+        return;
+    FileNotebook->SetPageText(index, TitleAfterSave(FileNotebook->GetPageText(index)));
+}
+
+void Vorlane_rivu2Frame::OnMenuFileSaveAs(wxCommandEvent&)
+{
+    if (!CurrentSourcePage())
+        return;
+    const int index = FileNotebook->GetSelection();
+    if (!OpenFilepath[index].empty())
+        SaveDialog->SetPath(OpenFilepath[index]);
+    wxString path;
+    if (ShowFileDialog(*SaveDialog, path) != wxID_OK || path.empty())
+        return;
+    // The listing and S-record names replace the last four characters.
+    path = WithSourceExtension(path);
+    if (path != OpenFilepath[index] && wxFileName::Exists(path)) {
+        const int answer =
+            ShowMessageBox(wxString::Format(_("%s already exists.\nDo you want to replace it?"), path),
+                           _("Confirm:"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this);
+        if (answer != wxYES)
+            return;
+    }
+    if (!WritePage(index, path))
+        return;
+    OpenFilepath[index] = path;
+    OpenFilename[index] = FileNameOf(path);
+    SetTitle(AppTitle);
+    FileNotebook->SetPageText(index, OpenFilename[index] + "^");
+}
+
+void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&)
+{
+    const int answer = ShowMessageBox(_("Saving the current file as a template will overwrite the "
+                                        "pre-existing template file!\nProceed with this action?"),
+                                      _("Confirm:"), wxYES_NO | wxCENTRE, this);
+    if (answer != wxYES)
+        return;
+    wxStyledTextCtrl* page = CurrentSourcePage();
+    if (!page)
+        return;
+    StdFile = page->GetText();
+    const std::string path = AppPath + "template.NEW";
+    std::string error;
+    if (!WriteFileBytes(path, ToCore(StdFile), error))
+        ShowMessageBox(wxString::Format(_("The template file could not be saved:\n%s\n\n%s"), FromCore(path),
+                                        FromCore(error)),
+                       _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
+}
+
+void Vorlane_rivu2Frame::OnMenuFileClose(wxCommandEvent&)
+{
+    SyncPageLists();
+    const int index = FileNotebook->GetSelection();
+    if (index < 0)
+        return;
+    if (!ConfirmClosePage(index))
+        return;
+    RemovePageEntries(index);
+    FileNotebook->DeletePage(index);
+}

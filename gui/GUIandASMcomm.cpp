@@ -1,9 +1,13 @@
 // The assembler's message list.
+#include <algorithm>
+
 #include <wx/listbox.h>
+#include <wx/stc/stc.h>
 #include <wx/weakref.h>
 
 #include "HEADER.h"
 #include "PROTO.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
@@ -23,4 +27,19 @@ void SetAsmErrBox(wxListBox* box)
     setAsmMessageSink(DispError);
 }
 
-void Vorlane_rivu2Frame::OnListBox2DClick(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnListBox2DClick(wxCommandEvent& event)
+{
+    const int item = event.GetSelection();
+    const wxString text = item >= 0 && static_cast<unsigned>(item) < ListBox2->GetCount()
+                              ? ListBox2->GetString(item)
+                              : event.GetString();
+    wxStyledTextCtrl* page = CurrentSourcePage();
+    if (!page)
+        return;
+    // A message about line 0 (the assembler's own failures) or one that names
+    // no line leaves the caret where it is; one past the end goes to the last line.
+    const long line = MessageLineNumber(text);
+    if (line >= 1)
+        page->GotoLine(static_cast<int>(std::min<long>(line, page->GetLineCount())) - 1);
+    page->SetFocus();
+}

@@ -73,9 +73,18 @@ extern ProgramPathSource ProgramPath;
 std::string ProgramDirectory(const wxString& programPath);
 
 class wxStyledTextCtrl;
-// Puts a source file's bytes into an editor page, one character each (line
-// breaks become "\n"). False, with the page as it was, when it cannot be read.
+// Puts a source file's bytes into an editor page, one character each, line
+// ends as they are. False, with the page as it was, when it cannot be read.
 bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path);
+
+class wxFileDialog;
+// Every file dialog of the editor goes through here, so that tests can choose
+// the file instead of a person. Shows the dialog; on wxID_OK `path` is the
+// chosen file's full path.
+typedef int (*FileDialogHook)(wxFileDialog& dialog, wxString& path);
+int ShowFileDialog(wxFileDialog& dialog, wxString& path);
+// Installs a replacement for the real dialog (nullptr restores it); returns the previous one.
+FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
 class wxListBox;
 // The list box that receives the assembler's messages (connected to the assembler).

@@ -34,6 +34,7 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
         ListBox1->Set(items);
     } else {
         // The full form comes from the listing file of the current page.
+        SyncPageLists();
         const int page = FileNotebook->GetSelection();
         if (page == wxNOT_FOUND || static_cast<size_t>(page) >= OpenFilepath.size())
             return;

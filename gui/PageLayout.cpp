@@ -1,14 +1,12 @@
-// Tab stops and fonts of a source page, and the page that editor commands act on.
+// Tab stops and fonts of a source page.
 #include "PageLayout.h"
 
 #include <cmath>
 
-#include <wx/aui/auibook.h>
 #include <wx/clntdata.h>
 #include <wx/stc/stc.h>
 
 #include "EditRules.h"
-#include "HEADER.h"
 
 namespace {
 
@@ -54,21 +52,6 @@ void OnPageModified(wxStyledTextEvent& event)
 }
 
 }  // namespace
-
-wxStyledTextCtrl* SelectedSourcePage(wxAuiNotebook* book)
-{
-    if (!book)
-        return nullptr;
-    const int selected = book->GetSelection();
-    if (selected == wxNOT_FOUND)
-        return nullptr;
-    return dynamic_cast<wxStyledTextCtrl*>(book->GetPage(static_cast<size_t>(selected)));
-}
-
-void ReportNoSourcePage()
-{
-    ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"), wxOK);
-}
 
 int ColumnPixels(wxStyledTextCtrl* page, double columns)
 {

@@ -1,4 +1,4 @@
-// Tab stops and fonts of a source page, and the page that editor commands act on.
+// Tab stops and fonts of a source page.
 #ifndef GUI_PAGELAYOUT_H
 #define GUI_PAGELAYOUT_H
 
@@ -6,14 +6,7 @@
 
 #include <wx/string.h>
 
-class wxAuiNotebook;
 class wxStyledTextCtrl;
-
-// The selected page of the editor notebook as a source page; nullptr when
-// there is none or it is something else.
-wxStyledTextCtrl* SelectedSourcePage(wxAuiNotebook* book);
-// Tells the user that an editor command found no source page to act on.
-void ReportNoSourcePage();
 
 // Gives every line of the page, and every line added later, the tab stops
 // `tenths` (tenths of a millimetre, TENTHS_PER_COLUMN per character column),

@@ -110,9 +110,8 @@ bool SourcePrintout::OnPrintPage(int page)
 
 void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&)
 {
-    wxStyledTextCtrl* page = SelectedSourcePage(FileNotebook);
+    wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page) {
-        ReportNoSourcePage();
         return;
     }
     // A hidden copy of the page, with the page's font and the tab stops of the options.

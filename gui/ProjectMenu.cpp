@@ -1,4 +1,63 @@
 // The Assemble command.
+#include <vector>
+
+#include <wx/stc/stc.h>
+
+#include "GLOBALS.h"
+#include "HEADER.h"
+#include "PROTO.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnMenuProjectAssemble(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnMenuProjectAssemble(wxCommandEvent& event)
+{
+    SyncPageLists();
+    const int index = FileNotebook->GetSelection();
+    if (index < 0 || static_cast<size_t>(index) >= OpenFilepath.size())
+        return;  // no page, nothing to assemble
+    // The file on disk is assembled, so unsaved text is saved first when asked.
+    if (AsmAutoSave->GetValue() && TitleHasUnsavedMark(FileNotebook->GetPageText(index))) {
+        OnMenuSave(event);
+        if (TitleHasUnsavedMark(FileNotebook->GetPageText(index)))
+            return;
+    }
+    ListBox2->Clear();
+    const std::string path(OpenFilepath[index].fn_str());
+    const std::string folder = FolderOf(path);
+    if (folder.empty())
+        return;
+    const std::string temp = folder + "Vorlanetemp.tmp";
+
+    listFlag = AsmGenListFile->GetValue();
+    objFlag = AsmGenSRec->GetValue();
+    CEXflag = AsmConstExp->GetValue();
+    BITflag = AsmBitInst->GetValue();
+    CREflag = AsmCrossRef->GetValue();
+    MEXflag = AsmMacExp->GetValue();
+    SEXflag = AsmStructExp->GetValue();
+    WARflag = AsmShowWarn->GetValue();
+    std::vector<char> source(path.begin(), path.end());
+    source.push_back('\0');
+    std::vector<char> scratch(temp.begin(), temp.end());
+    scratch.push_back('\0');
+    const int result = assembleFile(source.data(), scratch.data(), path);
+    // Only an S-record file that this assembly finished can be run.
+    const bool wroteSRecord = result == 0 && objFlag;
+
+    const wxString counts = wxString::Format(_("Warnings: %d - Errors: %d\n"), warningCount, errorCount);
+    const wxString caption = _("Assembler Status - ") + OpenFilename[index];
+    const wxString head = _("Assembly Process has completed\n") + counts;
+    if (result != 0 || errorCount != 0) {
+        ShowMessageBox(head + _("\nAssembly has failed!"), caption, wxOK | wxCENTRE, this);
+        return;
+    }
+    if (!wroteSRecord) {
+        ShowMessageBox(head + _("\nNo S-Record file was written, so there is nothing to execute."), caption,
+                       wxOK | wxICON_INFORMATION | wxCENTRE, this);
+        return;
+    }
+    const int answer = ShowMessageBox(head + _("\nExecute Now?"), caption,
+                                      wxYES_NO | wxYES_DEFAULT | wxICON_INFORMATION | wxCENTRE, this);
+    if (answer == wxYES)
+        FileNotebook->SetPageText(index, TitleAfterExecute(FileNotebook->GetPageText(index)));
+}

@@ -968,7 +968,7 @@ void Frame::BuildMenus()
 void Frame::BuildToolBarAndDialogs()
 {
     OpenDialog = new wxFileDialog(this, _("Open file..."), wxEmptyString, wxEmptyString,
-                                  _("68k Source (.X68)|*.X68|All Files|*.*"), wxFD_OPEN,
+                                  _("68k Source (.X68)|*.X68;*.x68|All Files|*.*"), wxFD_OPEN,
                                   wxDefaultPosition, wxDefaultSize, "wxFileDialog");
     SaveDialog = new wxFileDialog(this, _("Save file..."), wxEmptyString, wxEmptyString,
                                   _("68k Source (.X68)|*.X68"), wxFD_SAVE, wxDefaultPosition,
@@ -1129,8 +1129,13 @@ void Frame::OnQuit(wxCommandEvent&)
     Close(false);
 }
 
-void Frame::OnClose(wxCloseEvent&)
+void Frame::OnClose(wxCloseEvent& event)
 {
+    // Unsaved source is never dropped without asking; Cancel keeps the window.
+    if (event.CanVeto() && FileNotebook && !ConfirmCloseAllPages()) {
+        event.Veto();
+        return;
+    }
     // No tick may reach the simulator's handlers once its state is gone.
     RunTimer.Stop();
     if (MainApp == this)

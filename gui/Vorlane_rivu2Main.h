@@ -108,8 +108,16 @@ public:
     void OnSpinCtrl1Change(wxSpinEvent& event);
     // GUIandASMcomm.cpp: the assembler's message list
     void OnListBox2DClick(wxCommandEvent& event);
-    // AsmWindowFuncs.cpp: Tab and Enter reach the page as key-downs; tab stops and font of the current page
+    // FileMenu.cpp, AsmWindowFuncs.cpp: the current page, saving, closing and page keys
+    wxStyledTextCtrl* CurrentSourcePage();  // the selected page, or the error box and null
+    bool WritePage(int index, const wxString& path);  // reports a failed write
+    bool ConfirmClosePage(int index);  // Save / Discard / Cancel for unsaved text; false: keep it
+    bool ConfirmCloseAllPages();
+    void RemovePageEntries(int index);
+    void SyncPageLists();  // the lists follow the pages when tabs are dragged
     void OnEditKeyDown(wxKeyEvent& event);
+    void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
+    // AsmWindowFuncs.cpp: tab stops and font of the current page
     void UpdateTabSpacing();
     void UpdateFont();
 
@@ -477,6 +485,7 @@ private:
     bool SimInit;                    // the simulated memory is allocated
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
+    std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
 
 public:
     // Main notebook and editor page

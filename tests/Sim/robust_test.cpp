@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../deadline.h"
 #include "FakeFrame.h"
 #include "RUN.h"
 #include "SIMOPS2.h"
@@ -446,6 +447,53 @@ TEST_F(LoaderRobust, HostileFilesFailTheLoad) {
   // A good image before the damage keeps loading nothing outside memory.
   EXPECT_EQ(load(record('2', 0xFFFFFE, {0xAB, 0xCD}) + "\n" + end), 0);
   EXPECT_EQ(memory[0xFFFFFF], 0xCD);
+}
+
+// What is no regular file is refused at once: a folder, a device that never
+// ends, a FIFO without a writer (whose open would block), an empty device; and
+// a huge file without line ends stops at its first line instead of being read
+// to its end. Each load runs in a child process with a deadline.
+TEST_F(LoaderRobust, WhatIsNoRegularFileFailsAtOnce) {
+  ASSERT_EQ(mkfifo(dir.file("fifo.S68").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dir.file("folder.S68").c_str(), 0700), 0);
+  const std::string huge = dir.file("huge.S68");
+  {
+    FILE *f = std::fopen(huge.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ftruncate(fileno(f), off_t{16} << 30), 0);  // sparse: 16 GiB of NULs
+    std::fclose(f);
+  }
+  struct Case {
+    std::string path;
+    std::string says;  // the start of the report
+  };
+  const Case cases[] = {
+      {dir.file("folder.S68"), "Error: cannot open file "},
+      {"/dev/zero", "Error: cannot open file "},
+      {dir.file("fifo.S68"), "Error: cannot open file "},
+      {"/dev/null", "Error: cannot open file "},
+      {huge, "Invalid data on line 1 of .S68 file...1: "},
+  };
+  for (const Case &c : cases) {
+    PC = 0x4242;
+    const ChildOutcome child = runWithDeadline(
+        [&c](int fd) {
+          ErrorStream.Clear();
+          const int result = loadSrec(c.path.c_str());
+          writeAll(fd, std::to_string(result) + " " + std::to_string(PC) + "\n" + ErrorStream.str());
+        },
+        30);
+    ASSERT_TRUE(child.ended) << c.path << ": no end within 30 s";
+    EXPECT_TRUE(child.exitedCleanly) << c.path;
+    const size_t lineEnd = child.report.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << c.path;
+    EXPECT_EQ(child.report.substr(0, lineEnd), std::to_string(EXEC_FAILURE) + " " + std::to_string(0x4242)) << c.path;
+    const std::string report = child.report.substr(lineEnd + 1);
+    EXPECT_EQ(report.rfind(c.says, 0), 0u) << c.path << ": " << report;
+    if (c.says.rfind("Error", 0) == 0) {
+      EXPECT_EQ(report, c.says + c.path);
+    }
+  }
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(ChromeTest, StatusBarHasOneVariableField)
 TEST_F(ChromeTest, DialogsAreMadeOnceAndGoWithTheFrame)
 {
     EXPECT_EQ(frame->OpenDialog->GetMessage(), "Open file...");
-    EXPECT_EQ(frame->OpenDialog->GetWildcard(), "68k Source (.X68)|*.X68|All Files|*.*");
+    EXPECT_EQ(frame->OpenDialog->GetWildcard(), "68k Source (.X68)|*.X68;*.x68|All Files|*.*");
     EXPECT_TRUE(frame->OpenDialog->HasFlag(wxFD_OPEN));
     EXPECT_FALSE(frame->OpenDialog->HasFlag(wxFD_FILE_MUST_EXIST));
     EXPECT_EQ(frame->SaveDialog->GetMessage(), "Save file...");

@@ -17,7 +17,7 @@ protected:
         frame->Show();
         frame->Raise();
         PumpEvents(300);
-        page = SelectedSourcePage(frame->FileNotebook);
+        page = frame->CurrentSourcePage();
         ASSERT_NE(page, nullptr);
         page->SetText("");
         frame->CheckRealTabs->SetValue(false);
@@ -155,10 +155,14 @@ TEST_F(EditKeysTest, TypedTextAndCommandKeys)
     page->GotoPos(page->GetLength());
     probe::frameCalls.clear();
     Key('C', wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_EQ(page->GetText(), "*Move d0 ") << "Ctrl+Alt+C comments the line and writes no text";
+    EXPECT_EQ(CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_MENU, &Frame::OnMenuEditCS, frame)), 1u);
+    Key('U', wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_EQ(page->GetText(), "Move d0 ");
     Key(WXK_F9);
-    EXPECT_EQ(page->GetText(), "Move d0 ") << "a command key wrote text";
     EXPECT_EQ(CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_MENU, &Frame::OnMenuProjectAssemble, frame)),
               1u);
+    EXPECT_EQ(page->GetText(), "Move d0 ");
 }
 
 // A click shows the caret's column and line, from 1.

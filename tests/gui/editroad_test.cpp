@@ -79,7 +79,7 @@ TEST_F(EditRoadTest, TypeAProgramAndPrintIt)
     frame->OnMenuAsmOptions(options);
     PumpEvents(200);
 
-    wxStyledTextCtrl* page = SelectedSourcePage(frame->FileNotebook);
+    wxStyledTextCtrl* page = frame->CurrentSourcePage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(PageTabStops(page), TabStopTenths(false, frame->SpinCtrl1->GetValue()));
     clickOn(page);

@@ -85,7 +85,7 @@ TEST_F(OptionsMenuTest, OptionsPaneSwitchTwice)
     frame->Move(40, 30);
     frame->Show();
     PumpEvents(200);
-    wxStyledTextCtrl* page = SelectedSourcePage(frame->FileNotebook);
+    wxStyledTextCtrl* page = frame->CurrentSourcePage();
     ASSERT_NE(page, nullptr);
     frame->MenuItem29->Check(true);
     Command(&Frame::OnMenuAsmOptions);

@@ -102,7 +102,7 @@ std::vector<wxString> PrintingTest::boxes;
 
 TEST_F(PrintingTest, PrintsThePageInEachPrintStyleAndLeavesTheScreenAlone)
 {
-    wxStyledTextCtrl* page = SelectedSourcePage(frame->FileNotebook);
+    wxStyledTextCtrl* page = frame->CurrentSourcePage();
     ASSERT_NE(page, nullptr);
     const wxString text = "* Print me\nSTART\tMOVE.B\t#1,D0\n\tDC.B\t'HELLO'\n\tEND\tSTART\n";
     page->SetText(text);
@@ -156,7 +156,7 @@ TEST_F(PrintingTest, PrintsThePageInEachPrintStyleAndLeavesTheScreenAlone)
 // A long page goes on as many sheets as it needs.
 TEST_F(PrintingTest, LongPagesTakeSeveralSheets)
 {
-    wxStyledTextCtrl* page = SelectedSourcePage(frame->FileNotebook);
+    wxStyledTextCtrl* page = frame->CurrentSourcePage();
     wxString text;
     for (int i = 0; i < 300; ++i)
         text += wxString::Format("LINE%d\tDC.W\t%d\n", i, i);

@@ -11,7 +11,7 @@ namespace {
 
 class TabsFontsTest : public FrameTest {
 protected:
-    wxStyledTextCtrl* Page() { return SelectedSourcePage(frame->FileNotebook); }
+    wxStyledTextCtrl* Page() { return frame->CurrentSourcePage(); }
     // The stops of a line in pixels, as the page places its tabs.
     std::vector<int> StopsOfLine(wxStyledTextCtrl* page, int line)
     {
