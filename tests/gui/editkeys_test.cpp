@@ -136,11 +136,14 @@ TEST_F(EditKeysTest, AutoIndentCopiesTheEndedLinesIndentation)
 
 TEST_F(EditKeysTest, EnterWithoutAutoIndentOnlyBreaksTheLine)
 {
-    for (int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+    const struct {
+        int key, modifiers;
+    } enters[] = {{WXK_RETURN, wxMOD_NONE}, {WXK_RETURN, wxMOD_SHIFT}, {WXK_NUMPAD_ENTER, wxMOD_NONE}};
+    for (const auto& e : enters) {
         page->SetText("  \tX");
         page->GotoPos(page->GetLength());
-        Key(WXK_RETURN, modifiers);
-        EXPECT_EQ(page->GetText(), "  \tX\n");
+        Key(e.key, e.modifiers);
+        EXPECT_EQ(page->GetText(), "  \tX\n") << "key " << e.key << " modifiers " << e.modifiers;
     }
 }
 
