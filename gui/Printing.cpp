@@ -14,7 +14,7 @@ namespace {
 PrintRunner printRunner = nullptr;                // replaces the real printing while set (tests)
 ColourDialogRunner colourDialogRunner = nullptr;  // replaces the real colour dialog while set (tests)
 
-// Element colours and attributes of the printed styles, in element order.
+// Attributes of the nine styles under the "No Color" print style, in element order; all black.
 struct PrintStyle {
     bool bold, italic, underline;
 };

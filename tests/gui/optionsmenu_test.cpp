@@ -17,10 +17,12 @@ namespace {
 
 class OptionsMenuTest : public FrameTest {
 protected:
-    void Command(void (Frame::*handler)(wxCommandEvent&))
+    // The menu command `id`, as the frame's bindings deliver it.
+    void Command(long id)
     {
-        wxCommandEvent event(wxEVT_MENU);
-        (frame->*handler)(event);
+        wxCommandEvent event(wxEVT_MENU, static_cast<int>(id));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
     }
     std::vector<wxString> Items()
     {
@@ -44,7 +46,7 @@ TEST_F(OptionsMenuTest, LoadPerspectiveBeforeSaveChangesNothing)
 {
     const wxString sim = frame->WinMgr.SavePerspective();
     const wxString editor = frame->AsmMgr.SavePerspective();
-    Command(&Frame::OnMenuOptionsLoadPerspective);
+    Command(Frame::idMenuOptionsLoadPerspective);
     EXPECT_EQ(frame->WinMgr.SavePerspective(), sim);
     EXPECT_EQ(frame->AsmMgr.SavePerspective(), editor);
 }
@@ -54,17 +56,17 @@ TEST_F(OptionsMenuTest, PerspectiveRoundTrip)
     frame->SetSize(1024, 768);
     frame->Show();
     PumpEvents(200);
-    Command(&Frame::OnMenuOptionsSavePerspective);
+    Command(Frame::idMenuOptionsSavePerspective);
     // Move a pane of each page, and show the options pane.
     frame->WinMgr.GetPane(frame->Notebook2).Left();
     frame->WinMgr.Update();
     frame->AsmMgr.GetPane(frame->ListBox2).Top();
     frame->AsmMgr.Update();
     frame->MenuItem29->Check(true);
-    Command(&Frame::OnMenuAsmOptions);
+    Command(Frame::idMenuOptionsAsmOp);
     ASSERT_TRUE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
 
-    Command(&Frame::OnMenuOptionsLoadPerspective);
+    Command(Frame::idMenuOptionsLoadPerspective);
     EXPECT_EQ(frame->WinMgr.GetPane(frame->Notebook2).dock_direction, wxAUI_DOCK_TOP);
     EXPECT_EQ(frame->AsmMgr.GetPane(frame->ListBox2).dock_direction, wxAUI_DOCK_BOTTOM);
     // The options pane was hidden when kept: hidden again, and the menu agrees.
@@ -72,7 +74,7 @@ TEST_F(OptionsMenuTest, PerspectiveRoundTrip)
     EXPECT_FALSE(frame->MenuItem29->IsChecked());
     // The next switch shows it, as the menu says.
     frame->MenuItem29->Check(true);
-    Command(&Frame::OnMenuAsmOptions);
+    Command(Frame::idMenuOptionsAsmOp);
     EXPECT_TRUE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
     EXPECT_TRUE(frame->MenuItem29->IsChecked());
 }
@@ -88,7 +90,7 @@ TEST_F(OptionsMenuTest, OptionsPaneSwitchTwice)
     wxStyledTextCtrl* page = frame->CurrentSourcePage();
     ASSERT_NE(page, nullptr);
     frame->MenuItem29->Check(true);
-    Command(&Frame::OnMenuAsmOptions);
+    Command(Frame::idMenuOptionsAsmOp);
     PumpEvents(200);
     const wxAuiPaneInfo& shown = frame->AsmMgr.GetPane(frame->Panel12);
     EXPECT_TRUE(shown.IsShown());
@@ -100,7 +102,7 @@ TEST_F(OptionsMenuTest, OptionsPaneSwitchTwice)
     frame->RadioFixTab->SetValue(true);
     frame->SpinCtrl1->SetValue(16);
     frame->MenuItem29->Check(false);
-    Command(&Frame::OnMenuAsmOptions);
+    Command(Frame::idMenuOptionsAsmOp);
     PumpEvents(100);
     EXPECT_FALSE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
     EXPECT_FALSE(frame->Panel12->IsShownOnScreen());
@@ -130,7 +132,7 @@ TEST_F(OptionsMenuTest, SmallListingOnAndOff)
     frame->ListBox1->SetSelection(42);
 
     frame->MenuItem20->Check(true);
-    Command(&Frame::OnMenuOptionsSL);
+    Command(Frame::idMenuOptionsSL);
     std::vector<wxString> items = Items();
     ASSERT_EQ(items.size(), 50u);
     EXPECT_EQ(items[0], SHORT_LINE);
@@ -139,7 +141,7 @@ TEST_F(OptionsMenuTest, SmallListingOnAndOff)
     EXPECT_EQ(frame->ListBox1->GetSelection(), 42);
 
     frame->MenuItem20->Check(false);
-    Command(&Frame::OnMenuOptionsSL);
+    Command(Frame::idMenuOptionsSL);
     items = Items();
     ASSERT_EQ(items.size(), 50u);
     EXPECT_EQ(items[0], CODE_LINE) << "line ends are not part of an item";
@@ -148,7 +150,7 @@ TEST_F(OptionsMenuTest, SmallListingOnAndOff)
 
     // No listing file: the list is empty.
     FramePeer::OpenFilepath(*frame)[0] = dir + "/none.X68";
-    Command(&Frame::OnMenuOptionsSL);
+    Command(Frame::idMenuOptionsSL);
     EXPECT_EQ(frame->ListBox1->GetCount(), 0u);
 }
 
@@ -158,11 +160,11 @@ TEST_F(OptionsMenuTest, FullListingWithoutAPathLeavesTheList)
     frame->ListBox1->Set(wxArrayString(1, &SHORT_LINE_TEXT));
     for (const char* path : {"", "a.x"}) {
         FramePeer::OpenFilepath(*frame)[0] = path;
-        Command(&Frame::OnMenuOptionsSL);
+        Command(Frame::idMenuOptionsSL);
         EXPECT_EQ(Items(), std::vector<wxString>{SHORT_LINE}) << path;
     }
     frame->FileNotebook->DeletePage(0);
-    Command(&Frame::OnMenuOptionsSL);
+    Command(Frame::idMenuOptionsSL);
     EXPECT_EQ(Items(), std::vector<wxString>{SHORT_LINE});
 }
 
@@ -183,9 +185,9 @@ TEST_F(OptionsMenuTest, ColorsEchoAndSimulatorOptions)
     std::vector<wxColour> colours;
     for (int i = 0; i < Frame::NUM_ES; ++i)
         colours.push_back(FramePeer::EStyles(*frame)[i]->color);
-    Command(&Frame::OnMenuOptionsColors);
-    Command(&Frame::OnMenuOptionsEcho);
-    Command(&Frame::OnMenuSimOptions);
+    Command(Frame::idMenuOptionsColor);
+    Command(Frame::idMenuOptionsEcho);
+    Command(Frame::idMenuOptionsSimOp);
     SetColourDialogRunner(previous);
     SetMessageBoxHook(previousBox);
     EXPECT_EQ(dialogs, 1);
