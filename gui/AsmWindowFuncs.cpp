@@ -24,7 +24,6 @@ void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
         FileNotebook->SetPageText(index, marked);
 }
 
-
 void Vorlane_rivu2Frame::OnEditErase(wxEraseEvent& event)
 {
     if (CanPaintEditor)
@@ -44,7 +43,6 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
             page->Refresh(false);
     });
 }
-
 
 namespace {
 
