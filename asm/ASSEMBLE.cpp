@@ -3,6 +3,7 @@
 // forms and the hand-off to builders and directive handlers.
 #include "ASSEMBLE.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -23,18 +24,40 @@ std::string tempPath;
 // stream's own error mark).
 bool sourceReadFailed = false;
 
-// Bounds of the files one assembly writes, checked after each line. A full
-// 16 MiB image takes about 40 MiB of S-records and a few listing lines; a
-// single line may pass a bound by what it writes itself (one such image).
+// Bounds of the files one assembly writes. A full 16 MiB image takes about
+// 40 MiB of S-records and a few listing lines. The sizes are looked at after
+// every 256 lines, or sooner once the location has moved by 64 KiB (a line
+// writes S-records in step with it), so that a bound may be passed by a few
+// hundred lines or by one line's block of code.
 constexpr long MAX_LISTING_BYTES = 32L << 20;
 constexpr long MAX_SREC_BYTES = 128L << 20;
+constexpr int CHECK_LINES = 256;
+constexpr uint32_t CHECK_MOVE = 0x10000;
 
-int stopCode = 0;   // the code of the bound that stopped the assembly, or 0
-int stopLine = 0;   // the source line on which it was reached
+int stopCode = 0;              // the code of the bound that stopped the assembly, or 0
+int stopLine = 0;              // the source line on which it was reached
+long stopAt = 0;               // the lines assembled in the pass by then
+long linesAssembled = 0;       // lines that went through the line engine in this pass
+int pass1Code = 0;             // the bound that stopped pass 1, or 0
+int pass1Line = 0;             // its source line
+long pass1StopAt = 0;          // its count of lines: pass 2 stops after as many
+unsigned boundsReported = 0;   // one bit per bound code reported in pass 2
+int linesUnchecked = 0;        // pass-2 lines since the file sizes were last looked at
+int32_t locAtCheck = 0;        // the location then
+
+unsigned boundBit(int code) {
+    return code >= E_TOO_MANY_EXPANSIONS && code <= E_SREC_TOO_LARGE ? 1u << (code - E_TOO_MANY_EXPANSIONS) : 0;
+}
 
 // Stops the assembly, with an error on this line, once an output file has
 // grown past its bound.
 void checkOutputBounds() {
+    uint32_t moved = static_cast<uint32_t>(loc) - static_cast<uint32_t>(locAtCheck);
+    moved = std::min(moved, 0u - moved);
+    if (++linesUnchecked < CHECK_LINES && moved < CHECK_MOVE)
+        return;
+    linesUnchecked = 0;
+    locAtCheck = loc;
     int code = 0;
     if (listFile != nullptr && std::ftell(listFile) > MAX_LISTING_BYTES)
         code = E_LISTING_TOO_LARGE;
@@ -217,6 +240,7 @@ void stopAssembly(int code) {
         return;
     stopCode = code;
     stopLine = lineNum;
+    stopAt = linesAssembled;
 }
 
 bool assemblyStopped() {
@@ -224,6 +248,7 @@ bool assemblyStopped() {
 }
 
 void reportLineCode(int code) {
+    boundsReported |= boundBit(code);
     if (code > 0x200)
         errorCount++;
     else if (code > 0x100)
@@ -341,13 +366,15 @@ int processFile() {
         macroNestLevel = 0;
         startAddress = 0;
         stopCode = 0;
-        // A bound reached in pass 1 is reported in pass 2, which mostly
-        // reaches it again on the same line, or else at its end.
-        int pass1Code = 0;
-        int pass1Line = 0;
+        pass1Code = 0;
+        pass1StopAt = 0;
+        boundsReported = 0;
         for (pass = 0; pass < 2; pass++) {
             labelNum = 0;
             macroExpansions = 0;
+            linesAssembled = 0;
+            linesUnchecked = 0;
+            locAtCheck = 0;
             stcLabelI = 0;
             stcLabelW = 0x10000000;
             stcLabelF = 0x20000000;
@@ -384,8 +411,9 @@ int processFile() {
                 pass2 = true;
                 pass1Code = stopCode;
                 pass1Line = stopLine;
+                pass1StopAt = stopCode != 0 ? stopAt : 0;
                 stopCode = 0;
-            } else if (pass1Code != 0 && stopCode != pass1Code) {
+            } else if (pass1Code != 0 && !(boundsReported & boundBit(pass1Code))) {
                 lineNum = pass1Line;
                 stopAssembly(pass1Code);
                 reportLineCode(pass1Code);
@@ -404,6 +432,12 @@ int processFile() {
 int assemble(char* text, int* errorPtr) {
     if (assemblyStopped())
         return 0;
+    // Pass 2 goes no further than pass 1 went; it reports pass 1's bound at
+    // its end unless it met that bound on a line of its own.
+    if (++linesAssembled > pass1StopAt && pass1StopAt != 0 && pass2) {
+        stopAssembly(pass1Code);
+        return 0;
+    }
     try {
         if (pass2 && listFlag)
             listLoc();

@@ -21,9 +21,10 @@ void reportLineCode(int code);
 // appended instead, so the output always stays in the source's folder.
 std::string outputName(const std::string& workName, const char* ext);
 
-// Stops the assembly where it is: the running pass, INCLUDE files and macro
-// expansions end, and pass 2 reports the code on the line that reached the
-// bound. A failed assembly leaves no S-record file. The first code holds.
+// Stops the assembly where it is, at a bound on its size: the running pass,
+// INCLUDE files and macro expansions end. The caller raises the code on its
+// line; a bound met in pass 1 is reported in pass 2. A stopped assembly
+// leaves no S-record file. The first code holds.
 void stopAssembly(int code);
 bool assemblyStopped();
 

@@ -17,7 +17,7 @@ constexpr int MAX_MACRO_NEST = 256;   // expansions running at once
 // real program, but a macro that calls itself twice doubles its work with
 // every level, and the nesting limit bounds only the depth.
 constexpr int MAX_EXPANSIONS = 100000;
-constexpr long MAX_STORED_BODIES = 64L << 20;
+constexpr long MAX_STORED_BODIES = 16L << 20;
 constexpr int MAX_ARGUMENTS = 35;     // \1-\9 and \A-\Z
 constexpr int ARGUMENT_CHARS = MACARGLEN - 1;
 constexpr int LINE_CHARS = MAXLINE - 1;

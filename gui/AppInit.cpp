@@ -9,6 +9,7 @@
 #include <wx/stdpaths.h>
 
 #include "HEADER.h"
+#include "HexBoxCtrl.h"
 #include "LayoutHelp.h"
 #include "OutWindow.h"
 #include "Vorlane_rivu2Main.h"
@@ -75,9 +76,12 @@ void Vorlane_rivu2Frame::InitHelp()
     // Stack page and the hardware address boxes
     TextCtrl2->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);
     Panel7->Bind(wxEVT_SIZE, &Vorlane_rivu2Frame::OnP7Size, this);
+    // Overwrite editing is done on key-down (GTK edits the entry before a
+    // character handler could), and the box is kept at its eight digits.
     for (wxTextCtrl* box : {TextCtrlLED, TextCtrlLIGHT, TextCtrlSWITCH}) {
         box->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnRegFocus, this);
-        box->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnRegChar, this);
+        box->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnRegChar, this);
+        GuardHexBox(box, 8, false);
     }
 
     // The system's font faces, sorted by character code (upper case first).
@@ -103,6 +107,11 @@ void Vorlane_rivu2Frame::InitHelp()
     // Newest bindings are searched first: blink ticks reach OnBlink alone.
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnRunningTimer, this);
     Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnBlink, this, ID_PANEL4);
+    AutoTraceTimer.SetOwner(this, wxWindow::NewControlId());
+    Bind(wxEVT_TIMER, &Vorlane_rivu2Frame::OnAutoTraceTimer, this, AutoTraceTimer.GetId());
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnToolBarAutoTrace, this, idToolbarAutoTrace);
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnToolBarStepOver, this, idToolbarStepOver);
+    Bind(wxEVT_MENU, &Vorlane_rivu2Frame::OnToolBarPause, this, idToolbarPause);
 
     TextCtrlLED->SetValue(_("00E00000"));
     TextCtrlLIGHT->SetValue(_("00E00010"));
@@ -128,10 +137,14 @@ void Vorlane_rivu2Frame::SimRegEventInit()
                                  TextCtrlA7, TextCtrlUS, TextCtrlSS, TextCtrlPC};
     for (wxTextCtrl* box : boxes)
         box->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnRegFocus, this);
-    for (wxTextCtrl* box : boxes)
-        box->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnRegChar, this);
-    TextCtrlSR->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnSRChar, this);
+    // Key-down, not character events: see the hardware boxes in InitHelp.
+    for (wxTextCtrl* box : boxes) {
+        box->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnRegChar, this);
+        GuardHexBox(box, 8, false);
+    }
+    TextCtrlSR->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnSRChar, this);
     TextCtrlSR->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnSRFocus, this);
+    GuardHexBox(TextCtrlSR, 16, true);
 }
 
 void Vorlane_rivu2Frame::InitAUIPanes()

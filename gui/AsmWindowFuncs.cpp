@@ -1,7 +1,6 @@
 // Editor pages: painting, keys, text changes, fonts and tab size.
 #include <wx/menu.h>
 #include <wx/stc/stc.h>
-#include <wx/weakref.h>
 
 #include "EditRules.h"
 #include "HEADER.h"
@@ -37,11 +36,20 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
         return;
     }
     // Held back while the page is restyled; drawn once that is over.
-    wxWeakRef<wxWindow> page(wxDynamicCast(event.GetEventObject(), wxWindow));
-    CallAfter([this, page] {
-        if (page && CanPaintEditor)
-            page->Refresh(false);
-    });
+    if (wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow)) {
+        page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
+        page->Bind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
+    }
+}
+
+void Vorlane_rivu2Frame::OnEditIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!CanPaintEditor || !page)
+        return;
+    page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
+    page->Refresh(false);
 }
 
 namespace {

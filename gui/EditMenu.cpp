@@ -1,4 +1,6 @@
 // Edit menu commands on the current editor page.
+#include <vector>
+
 #include <wx/stc/stc.h>
 
 #include "Vorlane_rivu2Main.h"
@@ -40,33 +42,64 @@ void Vorlane_rivu2Frame::OnMenuEditSelectAll(wxCommandEvent&)
         page->SelectAll();
 }
 
-// The marks go in and out as one undo step. The selection moves with its
-// text, so that the same lines stay selected for the opposite command.
-void Vorlane_rivu2Frame::OnMenuEditCS(wxCommandEvent&)
+namespace {
+
+// Where a position of the old text lands once one character was put in
+// (delta 1) or taken out (delta -1) at each of `at`, positions of the old text.
+int Moved(int position, const std::vector<int>& at, int delta)
 {
-    wxStyledTextCtrl* page = CurrentSourcePage();
-    if (!page)
-        return;
+    int before = 0;
+    for (int p : at)
+        if (p < position)
+            ++before;
+    return position + delta * before;
+}
+
+// Column 0 of every line the selection touches, and for uncommenting only
+// those lines that begin with the mark.
+std::vector<int> LineStarts(wxStyledTextCtrl* page, bool markedOnly)
+{
     const int first = page->LineFromPosition(page->GetSelectionStart());
     const int last = page->LineFromPosition(page->GetSelectionEnd());
+    std::vector<int> starts;
+    for (int line = first; line <= last; ++line) {
+        const int start = page->PositionFromLine(line);
+        if (!markedOnly || (start < page->GetLength() && page->GetCharAt(start) == '*'))
+            starts.push_back(start);
+    }
+    return starts;
+}
+
+// Puts the mark in or takes it out at each start, as one undo step. The
+// selection moves with its text, so that the same lines stay selected for
+// the opposite command.
+void ChangeMarks(wxStyledTextCtrl* page, const std::vector<int>& starts, bool insert)
+{
+    const int anchor = page->GetAnchor();
+    const int caret = page->GetCurrentPos();
     page->BeginUndoAction();
-    for (int line = first; line <= last; ++line)
-        page->InsertText(page->PositionFromLine(line), "*");
+    for (auto p = starts.rbegin(); p != starts.rend(); ++p) {
+        if (insert)
+            page->InsertText(*p, "*");
+        else
+            page->DeleteRange(*p, 1);
+    }
     page->EndUndoAction();
+    const int delta = insert ? 1 : -1;
+    page->SetAnchor(Moved(anchor, starts, delta));
+    page->SetCurrentPos(Moved(caret, starts, delta));
+}
+
+}  // namespace
+
+void Vorlane_rivu2Frame::OnMenuEditCS(wxCommandEvent&)
+{
+    if (wxStyledTextCtrl* page = CurrentSourcePage())
+        ChangeMarks(page, LineStarts(page, false), true);
 }
 
 void Vorlane_rivu2Frame::OnMenuEditUS(wxCommandEvent&)
 {
-    wxStyledTextCtrl* page = CurrentSourcePage();
-    if (!page)
-        return;
-    const int first = page->LineFromPosition(page->GetSelectionStart());
-    const int last = page->LineFromPosition(page->GetSelectionEnd());
-    page->BeginUndoAction();
-    for (int line = first; line <= last; ++line) {
-        const int start = page->PositionFromLine(line);
-        if (start < page->GetLength() && page->GetCharAt(start) == '*')
-            page->DeleteRange(start, 1);
-    }
-    page->EndUndoAction();
+    if (wxStyledTextCtrl* page = CurrentSourcePage())
+        ChangeMarks(page, LineStarts(page, true), false);
 }

@@ -10,3 +10,4 @@ void Vorlane_rivu2Frame::OnScrollBar1ScrollLineUp(wxScrollEvent&) {}
 void Vorlane_rivu2Frame::OnScrollBar1ScrollLineDown(wxScrollEvent&) {}
 void Vorlane_rivu2Frame::OnScrollBar1ScrollThumbRelease(wxScrollEvent&) {}
 PASS_EVENT_ON(OnP6Size, wxSizeEvent)
+void Vorlane_rivu2Frame::RefreshMem(int) {}

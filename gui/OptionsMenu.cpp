@@ -60,7 +60,10 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
 
 void Vorlane_rivu2Frame::OnMenuOptionsEcho(wxCommandEvent&) {}
 
-void Vorlane_rivu2Frame::OnMenuOptionsFullscreen(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::OnMenuOptionsFullscreen(wxCommandEvent&)
+{
+    ToggleFullscreen();
+}
 
 void Vorlane_rivu2Frame::OnMenuOptionsColors(wxCommandEvent&)
 {

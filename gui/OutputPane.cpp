@@ -1,32 +1,218 @@
 // The output pane: painting the simulated program's window and its keyboard input.
 #include "Vorlane_rivu2Main.h"
 
-#include <wx/dcclient.h>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 
+#include <wx/bookctrl.h>
+#include <wx/dcclient.h>
+#include <wx/image.h>
+
+#include "HEADER.h"
 #include "OutWindow.h"
+#include "UTILS.h"
+#include "main.h"
 #include "stdcrap.h"
+
+namespace {
+
+constexpr uint32_t LineMax = 80;  // characters a line or number read stores
+
+// A byte a read may write: inside the simulated memory or the core's number
+// buffer, never beyond them.
+bool Writable(const char* p)
+{
+    const char* mem = reinterpret_cast<const char*>(memory);
+    return (mem && p >= mem && p < mem + MEMSIZE) || (p >= inputBuf && p < inputBuf + sizeof inputBuf);
+}
+
+// The decimal value of a number read's text: white space, a sign, digits up
+// to the first other character; 0 without digits, saturated to 32 bits.
+uint32_t NumberOf(const char* text)
+{
+    const char* p = text;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int64_t value = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+        value = std::min<int64_t>(value * 10 + (*p - '0'), int64_t(INT32_MAX) + 1);
+        ++p;
+    }
+    if (negative)
+        value = -value;
+    value = std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, value));
+    return static_cast<uint32_t>(static_cast<int32_t>(value));
+}
+
+}  // namespace
 
 void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 {
     // The handler may be bound to another panel than Panel4 (full screen).
     wxWindow* panel = wxDynamicCast(event.GetEventObject(), wxWindow);
     wxPaintDC dc(panel ? panel : Panel4);
-    if (OutWindowData)
+    if (!OutWindowData)
+        return;
+    if (!OutWindowData->FullScreen) {
         OutWindowData->Paint(dc);
+        return;
+    }
+    // Full screen: the image grown by the largest whole factor that fits,
+    // centred on black.
+    const wxSize area = dc.GetSize();
+    const int w = OUT_WINDOW::Width, h = OUT_WINDOW::Height;
+    const int factor = std::max(1, std::min(area.x / w, area.y / h));
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    wxImage image(w, h, false);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, rgb += 3) {
+            const uint32_t c = OutWindowData->ShownPixel(x, y);
+            rgb[0] = c & 0xFF;
+            rgb[1] = (c >> 8) & 0xFF;
+            rgb[2] = (c >> 16) & 0xFF;
+        }
+    if (factor > 1)
+        image.Rescale(w * factor, h * factor, wxIMAGE_QUALITY_NEAREST);
+    dc.DrawBitmap(wxBitmap(image), (area.x - w * factor) / 2, (area.y - h * factor) / 2, false);
 }
-PASS_EVENT_ON(OnPanel4KeyDown, wxKeyEvent)
-void Vorlane_rivu2Frame::OnPanel4Char(wxKeyEvent&) {}
+
+void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
+{
+    // Alt+Enter is the full-screen command; no Alt key is the program's.
+    // Alt+Enter is the full-screen command; no Alt or Ctrl key is the
+    // program's. Passed on, they reach the menu accelerators, which on this
+    // toolkit come after the focused window.
+    if (event.AltDown() || event.ControlDown() || event.MetaDown()) {
+        event.Skip();
+        return;
+    }
+    OUT_WINDOW* const w = OutWindowData;
+    if (!w)
+        return;
+    w->KillCursorBlink(this);
+    const int code = event.GetKeyCode();
+    if (code == WXK_BACK && w->WaitingText) {
+        if (w->size && *w->size > 0) {
+            --*w->size;
+            if (w->str && *w->size < LineMax && Writable(w->str + *w->size))
+                w->str[*w->size] = '\0';
+        }
+        w->StartCursorBlink();
+        // Only text not yet drawn can be taken back.
+        if (w->Echo && !OutStream.str().empty())
+            OutStream.Backspace();
+    } else if (code == WXK_RETURN) {
+        if (w->Echo)
+            OutStream << "\n\r";
+        if (w->WaitingText) {
+            w->WaitingText = false;
+            if (w->inNum && w->str)
+                *w->inNum = NumberOf(w->str);
+            w->Echo = false;
+            REFRESH_REGS();
+        }
+    } else {
+        if (code < 0 || code > 127 || !w->Echo) {
+            event.Skip();  // function keys (F9, F1) are the menus'
+            return;
+        }
+        char c = static_cast<char>(code);
+        if (!event.ShiftDown() && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        OutStream << c;
+        if (w->WaitingText && w->size && *w->size < LineMax) {
+            const uint32_t n = *w->size;
+            // Both the character and the NUL after it must lie inside.
+            if (w->str && Writable(w->str + n) && Writable(w->str + n + 1)) {
+                w->str[n] = c;
+                w->str[n + 1] = '\0';
+                ++*w->size;
+            }
+            w->StartCursorBlink();
+        } else if (w->WaitingChar) {
+            if (w->ch)
+                *w->ch = c;
+            w->WaitingChar = false;
+            w->Echo = false;
+            REFRESH_REGS();
+        }
+    }
+    RefreshOutput();
+}
+
+// Only keys that key-down passed on arrive here; they go on to the menus.
+PASS_EVENT_ON(OnPanel4Char, wxKeyEvent)
+
 void Vorlane_rivu2Frame::OnBlink(wxTimerEvent&)
 {
-    if (OutWindowData && OutWindowData->OnBlink())
+    if (!OutWindowData)
+        return;
+    // Text still pending (a prompt printed just before the read) is drawn
+    // first, so the cursor block lands after it and is erased from there.
+    if (OutStream.NewData && OutWindowData->BlinkCursor)
         RefreshOutput();
+    if (OutWindowData->OnBlink())
+        RefreshOutput();
+}
+
+void Vorlane_rivu2Frame::ShowOutputForRead()
+{
+    // Keys belong to the editor while its page is in front; changing the
+    // pane notebook's page would take them to the panel.
+    const bool takeKeys = CurrentTab == 1 || OutWindowData->FullScreen;
+    wxWindow* const focused = wxWindow::FindFocus();
+    // The page may have been moved to any of the pane notebooks.
+    if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+        const int page = book->FindPage(Panel4);
+        if (page != wxNOT_FOUND && book->GetSelection() != page)
+            book->ChangeSelection(page);
+    }
+    if (takeKeys)
+        Panel4->SetFocus();
+    else if (focused && wxWindow::FindFocus() != focused)
+        focused->SetFocus();
 }
 
 // ---- The output window as the core sees it: forwarded to OutWindowData,
 // which exists from start-up until the frame closes. ----
 
-void Vorlane_rivu2Frame::ReadText(char*, uint32_t*, uint32_t*) {}
-void Vorlane_rivu2Frame::ReadChar(char*) {}
+void Vorlane_rivu2Frame::ReadText(char* str, uint32_t* size, uint32_t* inNum)
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (!w)
+        return;
+    RefreshOutput();  // the prompt before the cursor
+    w->StartCursorBlink();
+    w->Echo = true;
+    if (str && Writable(str))
+        str[0] = '\0';
+    if (size)
+        *size = 0;
+    w->str = str;
+    w->size = size;
+    w->inNum = inNum;
+    w->WaitingText = true;
+    ShowOutputForRead();
+}
+
+void Vorlane_rivu2Frame::ReadChar(char* ch)
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (!w)
+        return;
+    RefreshOutput();
+    w->StartCursorBlink();
+    w->Echo = true;
+    w->ch = ch;
+    w->WaitingChar = true;
+    ShowOutputForRead();
+}
 void Vorlane_rivu2Frame::RefreshOutput()
 {
     if (OutWindowData)
@@ -147,4 +333,79 @@ void Vorlane_rivu2Frame::drawText(const char* text, int x, int y)
 {
     if (OutWindowData)
         OutWindowData->drawText(text, x, y);
+}
+
+// ---- Full-screen output: the frame's own full-screen mode with the output
+// panel filling it (no video mode to change, no task bar to hide here). ----
+
+void Vorlane_rivu2Frame::CreateOutputPanel(wxWindow* parent)
+{
+    Panel4 = new wxPanel(parent, ID_PANEL4, wxPoint(624, 344), wxSize(256, 272), wxTAB_TRAVERSAL | wxWANTS_CHARS,
+                         "ID_PANEL4");
+    Panel4->SetMinSize(wxSize(30, 50));
+    Panel4->Bind(wxEVT_PAINT, &Vorlane_rivu2Frame::OnPanel4Paint, this, ID_PANEL4);
+    Panel4->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnPanel4KeyDown, this, ID_PANEL4);
+    Panel4->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnPanel4Char, this, ID_PANEL4);
+    OutWindowData->SetPanel(Panel4);
+}
+
+void Vorlane_rivu2Frame::ToggleFullscreen()
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (!w)
+        return;
+    if (!w->FullScreen) {
+        if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+            const int page = book->FindPage(Panel4);
+            if (page != wxNOT_FOUND)
+                book->RemovePage(page);
+        }
+        Panel4->Destroy();
+        CreateOutputPanel(this);
+        Panel4->SetBackgroundColour(*wxBLACK);
+        BoxSizer1->Add(Panel4, 2, wxEXPAND, 0);
+        Notebook1->Hide();
+        BoxSizer1->Layout();
+        const wxSize screen = wxGetDisplaySize();
+        w->OrigRes = wxPoint(screen.x, screen.y);
+        w->OrigMaxim = IsMaximized();
+        if (w->OrigMaxim)
+            Maximize(false);
+        w->FullScreen = true;
+        ShowFullScreen(true, wxFULLSCREEN_ALL);
+        // Alt+Enter must leave again although the menu bar, whose
+        // accelerator it is, is hidden now.
+        Bind(wxEVT_CHAR_HOOK, &Vorlane_rivu2Frame::OnFullScreenKey, this);
+        BoxSizer1->Layout();
+        Panel4->SetFocus();
+        Panel4->Refresh();
+        return;
+    }
+    Unbind(wxEVT_CHAR_HOOK, &Vorlane_rivu2Frame::OnFullScreenKey, this);
+    w->FullScreen = false;
+    ShowFullScreen(false);
+    WinMgr.DetachPane(Notebook3);
+    BoxSizer1->Detach(Panel4);
+    Panel4->Destroy();
+    CreateOutputPanel(Notebook3);
+    Notebook3->InsertPage(0, Panel4, _("Output"), true);
+    WinMgr.AddPane(Notebook3, OutputWindow);
+    WinMgr.Update();
+    Notebook3->Refresh();
+    Notebook1->Show();
+    BoxSizer1->Layout();
+    if (w->OrigMaxim)
+        Maximize(true);
+    // The editor keeps the keys while its page is in front.
+    if (CurrentTab == 1)
+        Panel4->SetFocus();
+}
+
+void Vorlane_rivu2Frame::OnFullScreenKey(wxKeyEvent& event)
+{
+    if (event.AltDown() && (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)) {
+        ToggleFullscreen();
+        return;
+    }
+    event.Skip();
 }

@@ -1,9 +1,106 @@
-// The register pane.
+// The register pane: the boxes to and from the core, their overwrite editing
+// and Clear Cycles.
 #include "Vorlane_rivu2Main.h"
 
+#include "HEADER.h"
+#include "HexBox.h"
+#include "HexBoxCtrl.h"
+#include "main.h"
+
+namespace {
+
+constexpr int RegDigits = 8;  // every register and address box
+constexpr int SRDigits = 16;  // the status register, in binary
+
+// Sets a box's text when it differs; the change is a normal one.
+void Put(wxTextCtrl* box, const std::string& text)
+{
+    const wxString value = FromCore(text);
+    if (box->GetValue() != value)
+        box->SetValue(value);
+}
+
+uint32_t Get(const wxTextCtrl* box, int digits = RegDigits, bool binary = false)
+{
+    return ReadBoxNumber(ToCore(box->GetValue()), digits, binary);
+}
+
+wxTextCtrl* SourceBox(wxEvent& event)
+{
+    wxTextCtrl* box = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    if (!box)
+        ShowMessageBox(_("Dynamic Cast Failure: Unexpected Object"), _("Error"));
+    return box;
+}
+
+}  // namespace
+
+void Vorlane_rivu2Frame::REFRESH_REGS()
+{
+    wxTextCtrl* const data[] = {TextCtrlD0, TextCtrlD1, TextCtrlD2, TextCtrlD3,
+                                TextCtrlD4, TextCtrlD5, TextCtrlD6, TextCtrlD7};
+    wxTextCtrl* const address[] = {TextCtrlA0, TextCtrlA1, TextCtrlA2, TextCtrlA3,
+                                   TextCtrlA4, TextCtrlA5, TextCtrlA6};
+    for (int i = 0; i < 8; ++i)
+        Put(data[i], Convert(D[i], 16, 8, '0'));
+    for (int i = 0; i < 7; ++i)
+        Put(address[i], Convert(A[i], 16, 8, '0'));
+    Put(TextCtrlA7, Convert(A[a_reg(7)], 16, 8, '0'));
+    Put(TextCtrlUS, Convert(A[7], 16, 8, '0'));
+    Put(TextCtrlSS, Convert(A[8], 16, 8, '0'));
+    std::string sr(SRDigits, '0');
+    for (int bit = 0; bit < SRDigits; ++bit)
+        if (SR & (1u << bit))
+            sr[SRDigits - 1 - bit] = '1';
+    Put(TextCtrlSR, sr);
+    StaticText21->SetLabelText(wxString::Format("%20llu", static_cast<unsigned long long>(cycles)));
+    Put(TextCtrlPC, Convert(PC, 16, 8, '0'));
+}
+
+void Vorlane_rivu2Frame::LOAD_REGS()
+{
+    wxTextCtrl* const data[] = {TextCtrlD0, TextCtrlD1, TextCtrlD2, TextCtrlD3,
+                                TextCtrlD4, TextCtrlD5, TextCtrlD6, TextCtrlD7};
+    wxTextCtrl* const address[] = {TextCtrlA0, TextCtrlA1, TextCtrlA2, TextCtrlA3,
+                                   TextCtrlA4, TextCtrlA5, TextCtrlA6};
+    for (int i = 0; i < 8; ++i)
+        D[i] = Get(data[i]);
+    for (int i = 0; i < 7; ++i)
+        A[i] = Get(address[i]);
+    // The stack pointer of the mode the core is in, before SR is read.
+    A[a_reg(7)] = Get(TextCtrlA7);
+    SR = static_cast<uint16_t>(Get(TextCtrlSR, SRDigits, true));
+    PC = Get(TextCtrlPC);
+}
+
+void Vorlane_rivu2Frame::OnRegFocus(wxMouseEvent& event)
+{
+    if (wxTextCtrl* box = SourceBox(event))
+        HexBoxClick(box, event, RegDigits, false);
+}
+
+void Vorlane_rivu2Frame::OnRegChar(wxKeyEvent& event)
+{
+    if (wxTextCtrl* box = SourceBox(event))
+        HexBoxKeyDown(box, event, RegDigits, false);
+}
+
+void Vorlane_rivu2Frame::OnSRFocus(wxMouseEvent& event)
+{
+    if (wxTextCtrl* box = SourceBox(event))
+        HexBoxClick(box, event, SRDigits, true);
+}
+
+void Vorlane_rivu2Frame::OnSRChar(wxKeyEvent& event)
+{
+    if (wxTextCtrl* box = SourceBox(event))
+        HexBoxKeyDown(box, event, SRDigits, true);
+}
+
 void Vorlane_rivu2Frame::OnTextCtrlD0Text1(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&) {}
-PASS_EVENT_ON(OnRegFocus, wxMouseEvent)
-PASS_EVENT_ON(OnRegChar, wxKeyEvent)
-PASS_EVENT_ON(OnSRFocus, wxMouseEvent)
-PASS_EVENT_ON(OnSRChar, wxKeyEvent)
+
+void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&)
+{
+    cycles = 0;
+    REFRESH_REGS();
+}

@@ -1,4 +1,9 @@
 // The simulator-action list.
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnListBox3Select(wxCommandEvent&) {}
+#include "HEADER.h"
+
+void Vorlane_rivu2Frame::OnListBox3Select(wxCommandEvent&)
+{
+    DM("Not Currently Implemented");
+}

@@ -1,5 +1,125 @@
-// Changing between the editor and simulator pages.
+// Changing between the editor and simulator pages: the assembly and load on
+// the way in, the console state on the way out, and the two tool sets.
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent&) {}
-void Vorlane_rivu2Frame::OnNotebook1PageChanged(wxNotebookEvent&) {}
+#include <filesystem>
+
+#include <wx/stc/stc.h>
+
+#include "HEADER.h"
+#include "OutWindow.h"
+#include "SimRun.h"
+
+namespace {
+
+constexpr int EditorPage = 0;
+constexpr int SimulatorPage = 1;
+
+// When a file was last written, to the file system's finest step; the
+// epoch when there is none.
+std::filesystem::file_time_type Stamp(const wxString& name)
+{
+    std::error_code ec;
+    const std::filesystem::file_time_type t =
+        std::filesystem::last_write_time(std::filesystem::path(static_cast<const char*>(name.fn_str())), ec);
+    return ec ? std::filesystem::file_time_type() : t;
+}
+
+// The current page's output file with `suffix`, as the assembler names it.
+wxString Output(const wxString& path, const char* suffix)
+{
+    return path.length() >= 4 ? path.Left(path.length() - 4) + suffix : wxString();
+}
+
+}  // namespace
+
+void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
+{
+    // The direction comes from the page in front and the page asked for,
+    // whatever made the change.
+    const int from = Notebook1->GetSelection();
+    const int to = event.GetSelection();
+    if (from == to || to == wxNOT_FOUND)
+        return;
+    if (to == SimulatorPage) {
+        SyncPageLists();
+        const int page = FileNotebook->GetSelection();
+        if (page < 0 || !wxDynamicCast(FileNotebook->GetPage(page), wxStyledTextCtrl)) {
+            ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"));
+            return;  // the page is shown, without a load
+        }
+        // "*" unsaved, "^" not assembled: the program must be assembled and
+        // accepted first, or the change is refused.
+        staleSrec = staleListing = false;
+        if (FileNotebook->GetPageText(page).EndsWith("*") || FileNotebook->GetPageText(page).EndsWith("^")) {
+            const wxString path = static_cast<size_t>(page) < OpenFilepath.size() ? OpenFilepath[page] : wxString();
+            const wxString srec = Output(path, ".S68"), listing = Output(path, ".L68");
+            const auto srecBefore = Stamp(srec), listingBefore = Stamp(listing);
+            wxCommandEvent none;
+            OnMenuProjectAssemble(none);
+            const int now = FileNotebook->GetSelection();
+            if (now < 0 || FileNotebook->GetPageText(now).EndsWith("*") ||
+                FileNotebook->GetPageText(now).EndsWith("^")) {
+                event.Veto();
+                return;
+            }
+            // A file this assembly did not write is an older program's.
+            const std::filesystem::file_time_type absent{};
+            staleSrec = srecBefore != absent && Stamp(srec) == srecBefore;
+            staleListing = listingBefore != absent && Stamp(listing) == listingBefore;
+        }
+        if (!ReloadSim()) {
+            event.Veto();
+            SimInitFailed();
+            return;
+        }
+        TextCtrlMem->SetValue(_("00000FD0"));
+        wxTextAttr grey;
+        grey.SetBackgroundColour(*wxLIGHT_GREY);
+        TextCtrlMem->SetStyle(0, 2, grey);
+        return;
+    }
+    if (to == EditorPage && OutWindowData) {
+        // The blink stops (erasing a shown cursor) and a pending read is
+        // abandoned; a run goes on.
+        if (OutWindowData->BlinkCursor)
+            OutWindowData->KillCursorBlink(this);
+        OutWindowData->WaitingText = false;
+        OutWindowData->WaitingChar = false;
+    }
+}
+
+void Vorlane_rivu2Frame::OnNotebook1PageChanged(wxNotebookEvent& event)
+{
+    static const long* const simulatorTools[] = {&idToolbarRun,      &idToolbarToCursor, &idToolbarAutoTrace,
+                                                 &idToolbarStepOver, &idToolbarTrace,    &idToolbarPause,
+                                                 &idToolbarReload,   &idToolbarRewind};
+    static const long* const editorTools[] = {&idToolbarFind, &idToolbarCut,      &idToolbarCopy,
+                                              &idToolbarPaste, &idToolbarUndo,    &idToolbarRedo,
+                                              &idToolbarCS,   &idToolbarUS,      &idToolbarAssemble};
+    const bool simulator = event.GetSelection() == SimulatorPage;
+    // Removed tools stay alive in their members and go back in the same
+    // order; a set that is already shown is not added twice.
+    const long* const* leaving = simulator ? editorTools : simulatorTools;
+    const size_t leavingCount = simulator ? WXSIZEOF(editorTools) : WXSIZEOF(simulatorTools);
+    for (size_t i = 0; i < leavingCount; ++i)
+        if (ToolBar1->FindById(*leaving[i]))
+            ToolBar1->RemoveTool(*leaving[i]);
+    wxToolBarToolBase* const editorSet[] = {ToolBarItem5,  ToolBarItem6,  ToolBarItem7,
+                                            ToolBarItem8,  ToolBarItem9,  ToolBarItem10,
+                                            ToolBarItem11, ToolBarItem12, ToolBarItem13};
+    wxToolBarToolBase* const simulatorSet[] = {ToolBarItem14, ToolBarItem15, ToolBarItem16, ToolBarItem17,
+                                               ToolBarItem18, ToolBarItem19, ToolBarItem20, ToolBarItem21};
+    wxToolBarToolBase* const* set = simulator ? simulatorSet : editorSet;
+    const size_t count = simulator ? WXSIZEOF(simulatorSet) : WXSIZEOF(editorSet);
+    for (size_t i = 0; i < count; ++i)
+        if (!ToolBar1->FindById(set[i]->GetId()))
+            ToolBar1->InsertTool(5 + i, set[i]);
+    ToolBar1->Realize();
+    CurrentTab = simulator ? SimulatorPage : EditorPage;
+    if (simulator) {
+        wxSizeEvent none;
+        OnP6Size(none);
+        OnP7Size(none);
+    }
+}

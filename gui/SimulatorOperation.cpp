@@ -1,7 +1,252 @@
-// Run control: trace, run, run to cursor and the run timer.
+// Run control: trace, run, run to cursor, step over, auto trace, the run
+// timer and the screen update after a step or a run.
 #include "Vorlane_rivu2Main.h"
 
-void Vorlane_rivu2Frame::OnToolBarTrace(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnProgramRun(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnToolBarRunToCursor(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent&) {}
+#include <algorithm>
+#include <chrono>
+
+#include <wx/app.h>
+
+#include "HEADER.h"
+#include "HexBox.h"
+#include "OutWindow.h"
+#include "RUN.h"
+#include "SimRun.h"
+#include "main.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+// Asking the toolkit for pending events costs about as much as a hundred
+// instructions, so it is asked once per batch; the per-instruction checks
+// (run mode, a pending read) stay, so a run still stops at its instruction.
+constexpr int Batch = 2048;
+constexpr auto TickLength = std::chrono::milliseconds(10);     // the event loop's turn comes after this
+constexpr auto OutputEvery = std::chrono::milliseconds(100);   // a printing run shows its text this often
+constexpr int AutoTraceMs = 100;                               // Auto Trace: ten steps a second
+
+Clock::time_point lastOutput;  // when a free run last showed the output image
+bool textUnshown = false;      // a run drew console text that the panel does not show yet
+
+bool Waiting(const OUT_WINDOW* w)
+{
+    return w && (w->WaitingText || w->WaitingChar);
+}
+
+}  // namespace
+
+// A free run's console text goes into the image as it comes, so the stream
+// never grows large; the panel is repainted at most every OutputEvery (and
+// whenever `now` is forced).
+static void DrainRunText(OUT_WINDOW* window, bool force)
+{
+    if (!window)
+        return;
+    if (OutStream.NewData) {
+        window->DrawConsoleText(OutStream.str());
+        OutStream.Clear();
+        OutStream.NewData = false;
+        textUnshown = true;
+    }
+    const Clock::time_point now = Clock::now();
+    if (textUnshown && (force || now - lastOutput >= OutputEvery)) {
+        window->ShowImage();
+        textUnshown = false;
+        lastOutput = now;
+    }
+}
+
+void Vorlane_rivu2Frame::MoveMessagesToSimAction()
+{
+    ListBox3->Append(FromCore(ErrorStream.str()));
+    ListBox3->SetFirstItem(static_cast<int>(ListBox3->GetCount()) - 1);
+    ErrorStream.Clear();
+}
+
+bool Vorlane_rivu2Frame::TraceStep()
+{
+    // A pending read keeps the program where it is: keys typed later would
+    // land in a buffer the program has moved away from.
+    if (!SimInit || !memory || halt || Waiting(OutWindowData))
+        return false;
+    trace = 1;
+    sstep = 0;
+    LOAD_REGS();
+    runprog();
+    MoveMessagesToSimAction();
+    REFRESH_REGS();
+    UPDATE_SCRN();
+    return true;
+}
+
+void Vorlane_rivu2Frame::OnToolBarTrace(wxCommandEvent&)
+{
+    // During a run Trace pauses it: the boxes still hold the registers from
+    // before the run and must not overwrite the running program's.
+    if (running) {
+        StopRun();
+        return;
+    }
+    AutoTraceTimer.Stop();
+    TraceStep();
+}
+
+void Vorlane_rivu2Frame::OnProgramRun(wxCommandEvent&)
+{
+    if (running || !SimInit || !memory)
+        return;
+    AutoTraceTimer.Stop();
+    running = true;
+    trace = 0;
+    sstep = 0;
+    LOAD_REGS();
+    runMode = true;
+    lastOutput = Clock::now();
+    RunTimer.Start(1, wxTIMER_CONTINUOUS);
+}
+
+void Vorlane_rivu2Frame::OnToolBarRunToCursor(wxCommandEvent&)
+{
+    if (running || !SimInit || !memory)
+        return;
+    AutoTraceTimer.Stop();
+    running = true;
+    const std::string line = ToCore(ListBox1->GetStringSelection());
+    runToAddr = ReadBoxNumber(line.substr(0, 8), 8, false);
+    trace = 0;
+    sstep = 0;
+    LOAD_REGS();
+    runMode = true;
+    lastOutput = Clock::now();
+    RunTimer.Start(1, wxTIMER_CONTINUOUS);
+}
+
+void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
+{
+    // Every timer of the frame without a binding of its own arrives here.
+    if (&event.GetTimer() != &RunTimer) {
+        event.Skip();
+        return;
+    }
+    RunTimer.Stop();
+    if (!SimInit || !memory) {
+        runMode = false;
+        running = false;
+        return;
+    }
+    const Clock::time_point start = Clock::now();
+    while (runMode) {
+        if (Waiting(OutWindowData)) {
+            // Nothing runs until the read completes; the prompt is shown now.
+            DrainRunText(OutWindowData, true);
+            RunTimer.Start(1, wxTIMER_CONTINUOUS);
+            return;
+        }
+        for (int i = 0; i < Batch && runMode && !Waiting(OutWindowData); ++i)
+            runprog();
+        if (!runMode)
+            break;
+        DrainRunText(OutWindowData, false);
+        if (Clock::now() - start >= TickLength || wxTheApp->Pending()) {
+            RunTimer.Start(1, wxTIMER_CONTINUOUS);
+            return;
+        }
+    }
+    FinishRun();
+}
+
+void Vorlane_rivu2Frame::FinishRun()
+{
+    DrainRunText(OutWindowData, true);
+    MoveMessagesToSimAction();
+    REFRESH_REGS();
+    UPDATE_SCRN();
+    running = false;
+    sstep = 0;
+    stepToAddr = 0;
+}
+
+void Vorlane_rivu2Frame::StopRun()
+{
+    AutoTraceTimer.Stop();
+    if (!running)
+        return;
+    RunTimer.Stop();
+    runMode = false;
+    FinishRun();
+}
+
+void Vorlane_rivu2Frame::OnToolBarPause(wxCommandEvent&)
+{
+    StopRun();
+}
+
+void Vorlane_rivu2Frame::OnToolBarStepOver(wxCommandEvent&)
+{
+    if (running)
+        return;
+    AutoTraceTimer.Stop();
+    if (!SimInit || !memory || halt || Waiting(OutWindowData))
+        return;
+    trace = 1;
+    sstep = 1;
+    stepToAddr = 0;
+    LOAD_REGS();
+    runprog();
+    if (!halt && trace == 0 && stepToAddr != 0) {
+        // A BSR or JSR: the core runs the call to its return address, where
+        // it stops; the run's report holds the call's trace line.
+        running = true;
+        runMode = true;
+        lastOutput = Clock::now();
+        RunTimer.Start(1, wxTIMER_CONTINUOUS);
+        return;
+    }
+    sstep = 0;
+    stepToAddr = 0;
+    MoveMessagesToSimAction();
+    REFRESH_REGS();
+    UPDATE_SCRN();
+}
+
+void Vorlane_rivu2Frame::OnToolBarAutoTrace(wxCommandEvent&)
+{
+    if (running || AutoTraceTimer.IsRunning())
+        return;
+    if (TraceStep() && !halt)
+        AutoTraceTimer.Start(AutoTraceMs, wxTIMER_CONTINUOUS);
+}
+
+void Vorlane_rivu2Frame::OnAutoTraceTimer(wxTimerEvent&)
+{
+    if (!SimInit || !memory || halt) {
+        AutoTraceTimer.Stop();
+        return;
+    }
+    if (Waiting(OutWindowData))
+        return;  // goes on once the read is answered
+    TraceStep();
+    if (halt)
+        AutoTraceTimer.Stop();
+}
+
+void Vorlane_rivu2Frame::UPDATE_SCRN()
+{
+    // The keys were taken from the listing's lines at the load.
+    if (!ListingLines.empty() && ListingLines.size() == ListBox1->GetCount()) {
+        const int n = FindListingLine(ListingLines, ListBox1->GetSelection(), ToCore(TextCtrlPC->GetValue()));
+        if (ListBox1->GetSelection() != n)
+            ListBox1->SetSelection(n);
+        ListBox1->EnsureVisible(n);
+    }
+    RefreshOutput();
+    // Without a memory block the memory views have nothing to show.
+    if (!SimInit || !memory)
+        return;
+    const int charH = std::max(1, TextCtrl23->GetCharHeight());
+    RefreshMem(TextCtrl23->GetClientSize().y / charH + 1);
+    const int stackH = std::max(1, TextCtrl2->GetCharHeight());
+    RefreshStack(TextCtrl2->GetClientSize().y / stackH + 1);
+    RefreshWatches();
+}

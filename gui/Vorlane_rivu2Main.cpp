@@ -1,6 +1,7 @@
 // The main frame's construction (the whole window, menus, toolbar and the
 // layout's event bindings), its identifiers and how it closes.
 #include "Vorlane_rivu2Main.h"
+#include "SimRun.h"
 
 #include <algorithm>
 
@@ -1138,6 +1139,10 @@ void Frame::OnClose(wxCloseEvent& event)
     }
     // No tick may reach the simulator's handlers once its state is gone.
     RunTimer.Stop();
+    AutoTraceTimer.Stop();
+    if (OutWindowData)
+        OutWindowData->CursorBlink.Stop();
+    running = false;
     if (MainApp == this)
         MainApp = nullptr;
     GUIDesSim();

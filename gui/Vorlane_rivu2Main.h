@@ -31,6 +31,7 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
+#include "ListingSearch.h"
 #include "SynHighlight.h"
 #include "stdcrap.h"
 
@@ -116,6 +117,7 @@ public:
     void RemovePageEntries(int index);
     void SyncPageLists();  // the lists follow the pages when tabs are dragged
     void OnEditKeyDown(wxKeyEvent& event);
+    void OnEditIdle(wxIdleEvent& event);  // draws a page whose paint was held back
     void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
     // AsmWindowFuncs.cpp: tab stops and font of the current page
     void UpdateTabSpacing();
@@ -126,11 +128,23 @@ public:
     void GUIDesSim();
     void OnToolBarReload(wxCommandEvent& event);
     void OnToolBarRewind(wxCommandEvent& event);
+    // The load of the current page's program, its pieces and the reset.
+    bool ReloadSim();
+    bool GUIInitSim();
+    void GUILoadListing();
+    void GUISetSimBegin();
     // SimulatorOperation.cpp: run control
     void OnRunningTimer(wxTimerEvent& event);
     void OnToolBarTrace(wxCommandEvent& event);
     void OnProgramRun(wxCommandEvent& event);
     void OnToolBarRunToCursor(wxCommandEvent& event);
+    // Listing follow-up and pane redraw after a step, a run or a reset.
+    void UPDATE_SCRN();
+    // Pause, Step Over and Auto Trace, with Auto Trace's own timer.
+    void OnToolBarPause(wxCommandEvent& event);
+    void OnToolBarStepOver(wxCommandEvent& event);
+    void OnToolBarAutoTrace(wxCommandEvent& event);
+    void OnAutoTraceTimer(wxTimerEvent& event);
     // SimAsmSwitch.cpp: changing between the editor and simulator pages
     void OnNotebook1PageChanging(wxNotebookEvent& event);
     void OnNotebook1PageChanged(wxNotebookEvent& event);
@@ -141,6 +155,9 @@ public:
     void OnSRChar(wxKeyEvent& event);
     void OnTextCtrlD0Text1(wxCommandEvent& event);
     void OnButton1Click(wxCommandEvent& event);
+    // Registers from the core into the boxes, and back.
+    void REFRESH_REGS();
+    void LOAD_REGS();
     // MemoryPane.cpp
     void OnMemFocus(wxMouseEvent& event);
     void OnMemChar(wxKeyEvent& event);
@@ -151,14 +168,22 @@ public:
     void OnScrollBar1ScrollLineDown(wxScrollEvent& event);
     void OnScrollBar1ScrollThumbRelease(wxScrollEvent& event);
     void OnP6Size(wxSizeEvent& event);
+    void RefreshMem(int lines);  // redraws the dump with `lines` rows (and the hardware displays)
     // StackPane.cpp
     void OnP7Size(wxSizeEvent& event);
     void OnTextCtrl2Focus(wxMouseEvent& event);
+    void RefreshStack(int lines);  // redraws the stack with `lines` rows
     // OutputPane.cpp: the output window and console input
     void OnPanel4Paint(wxPaintEvent& event);
     void OnPanel4KeyDown(wxKeyEvent& event);
     void OnPanel4Char(wxKeyEvent& event);
     void OnBlink(wxTimerEvent& event);
+    // The "Output" page forward and, on the simulator page, the keys to it.
+    void ShowOutputForRead();
+    // Full-screen output on and off; a new output panel each way.
+    void ToggleFullscreen();
+    void CreateOutputPanel(wxWindow* parent);
+    void OnFullScreenKey(wxKeyEvent& event);  // Alt+Enter while the menu bar is hidden
     // What the core asks of the output window and the console (SIM_FRAME).
     void ReadText(char* str, uint32_t* size, uint32_t* inNum) override;
     void ReadChar(char* ch) override;
@@ -200,6 +225,7 @@ public:
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
+    void RefreshWatches();  // recomputes every watch value
     // SimQuickButtons.cpp
     void OnQuickButRegClick(wxCommandEvent& event);
     void OnQuickButMemClick(wxCommandEvent& event);
@@ -486,6 +512,14 @@ private:
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
+    // Simulator workspace: run control and the loaded listing.
+    wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
+    std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load
+    bool TraceStep();                       // one traced instruction with its report; false when refused
+    void MoveMessagesToSimAction();         // ErrorStream into a new Sim Action item
+    void FinishRun();                       // the end of a free run: report, refresh, not running
+    void StopRun();                         // ends a free run or Auto Trace between two instructions
+    void SimInitFailed();                   // the "Critical Error" box, then the close
 
 public:
     // Main notebook and editor page

@@ -3,3 +3,4 @@
 
 void Vorlane_rivu2Frame::OnNewWatchButClick(wxCommandEvent&) {}
 void Vorlane_rivu2Frame::OnClearAllWatchButClick(wxCommandEvent&) {}
+void Vorlane_rivu2Frame::RefreshWatches() {}

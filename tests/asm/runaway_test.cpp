@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr unsigned kDeadline = 60;   // seconds; every case here ends in a few
+constexpr unsigned kDeadline = 120;   // seconds; each case ends in a few, even in a sanitizer build
 
 struct Outcome {
     bool ended = false;
@@ -31,7 +31,6 @@ struct Outcome {
     std::string listing;                 // at most its last 64 KiB
     uintmax_t listingSize = 0;
     bool hasSrec = false;
-    uintmax_t srecSize = 0;
     std::vector<std::string> leftovers;  // files in the folder other than source, listing and S-records
     double seconds = 0;
 
@@ -93,8 +92,6 @@ public:
             o.listing = whole.size() > 65536 ? whole.substr(whole.size() - 65536) : whole;
         }
         o.hasSrec = std::filesystem::exists(srec);
-        if (o.hasSrec)
-            o.srecSize = std::filesystem::file_size(srec, ec);
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("prog.", 0) != 0 && name.find(".X68") == std::string::npos &&
@@ -115,6 +112,12 @@ void expectCleanFailure(const Outcome& o, const std::string& what) {
     EXPECT_NE(o.listing.find("error"), std::string::npos) << what;
 }
 
+// The whole of a literal, NUL bytes included.
+template <size_t N>
+std::string bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 std::string repeated(const std::string& piece, int times) {
     std::string s;
     for (int i = 0; i < times; i++)
@@ -126,12 +129,12 @@ std::string repeated(const std::string& piece, int times) {
 // an expansion defining a macro read back the lines it had just appended.
 TEST_F(Runaway, NulInsideAMacroBodyEnds) {
     const std::vector<std::string> files = {
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\0\tNOP\n\tENDM\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\n\tENDM\0\n\tM\n\tEND\n", 41),
-        std::string("M\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tM\n\tEND\n", 32),
-        std::string("M\tMACRO\n\tDC.B\t\\1\0\n\tENDM\nN\tMACRO\n\tM\t1\n\tENDM\n\tN\n\tEND\n", 48),
-        std::string("M\tMACRO\nX\tMACRO\n\tM\0\n\tENDM\n\tM\n\tEND\n", 34),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\0\tNOP\n\tENDM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\nN\tMACRO\n\tNOP\n\tENDM\0\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\n\tNOP\0\n\tENDM\n\tM\n\tM\n\tEND\n"),
+        bytes("M\tMACRO\n\tDC.B\t\\1\0\n\tENDM\nN\tMACRO\n\tM\t1\n\tENDM\n\tN\n\tEND\n"),
+        bytes("M\tMACRO\nX\tMACRO\n\tM\0\n\tENDM\n\tM\n\tEND\n"),
     };
     for (const std::string& text : files) {
         const Outcome o = run(text);
@@ -145,18 +148,18 @@ TEST_F(Runaway, NulInsideAMacroBodyEnds) {
 }
 
 // A NUL inside a body that is otherwise fine costs nothing but what follows
-// the NUL on its line: the ENDM after it still closes the body.
+// the NUL on its line: the ENDM after it still closes the body, so a call
+// does not run on into the body stored next.
 TEST_F(Runaway, NulInABodyLineKeepsTheBodyClosed) {
-    const Outcome o = run(std::string("M\tMACRO\n\tNOP\0junk\n\tENDM\n\tM\n\tM\n\tEND\n", 36));
+    const Outcome o = run(bytes("\tORG\t$1000\nM\tMACRO\n\tDC.B\t1\0junk\n\tENDM\nN\tMACRO\n\tDC.B\t2\n\tENDM\n"
+                                "\tM\n\tM\n\tEND\t$1000\n"));
     ASSERT_TRUE(o.ended);
     EXPECT_EQ(o.errors, 0);
     ASSERT_TRUE(o.hasSrec);
     const SRecordImage image = loadSRecords(readWholeFile(folder / "prog.S68"));
-    EXPECT_EQ(image.memory[0], 0x4E);
-    EXPECT_EQ(image.memory[1], 0x71);
-    EXPECT_EQ(image.memory[2], 0x4E);
-    EXPECT_EQ(image.memory[3], 0x71);
-    EXPECT_FALSE(image.written[4]);
+    EXPECT_EQ(image.memory[0x1000], 1);
+    EXPECT_EQ(image.memory[0x1001], 1);
+    EXPECT_FALSE(image.written[0x1002]);
 }
 
 // An included file that ends inside a macro definition, a REPEAT or an IF.
@@ -185,24 +188,27 @@ TEST_F(Runaway, IncludeEndingInsideABlockEnds) {
 }
 
 // A macro that calls itself twice: the nesting limit bounds the depth, not
-// the 2^depth expansions.
+// the 2^depth expansions. Pass 1, which writes no listing, always meets the
+// bound on expansions; with the expansions listed, pass 2 may meet the
+// listing's bound first.
 TEST_F(Runaway, DoublingRecursionEnds) {
-    const std::vector<std::string> files = {
-        "Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n",
-        "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n\tM\t20\n\tEND\n",
-        "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n\tM\t60\n\tEND\n",
+    const std::string doubling = "M\tMACRO\n\tIFNE\t\\1\n\tDC.B\t1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n", false},
+        {"Q\tMACRO\n\tQ\t\\1\\@\n\tQ\t\\1\\@\n\tENDM\n\tQ\tx\n\tEND\n", true},
+        {doubling + "\tM\t20\n\tEND\n", false},
+        {doubling + "\tM\t20\n\tEND\n", true},
+        {doubling + "\tM\t60\n\tEND\n", false},
     };
-    for (const std::string& text : files) {
-        for (bool mex : {false, true}) {
-            AsmOptions options;
-            options.mex = mex;
-            const Outcome o = run(text, options);
-            expectCleanFailure(o, text);
-            EXPECT_FALSE(o.hasSrec) << text;
-        }
+    for (const auto& c : cases) {
+        AsmOptions options;
+        options.mex = c.second;
+        const Outcome o = run(c.first, options);
+        expectCleanFailure(o, c.first);
+        EXPECT_TRUE(o.said("Too many macro expansions")) << c.first;
+        EXPECT_LT(o.listingSize, uintmax_t{40} << 20) << c.first;
+        EXPECT_FALSE(o.hasSrec) << c.first;
     }
-    const Outcome o = run(files[1]);
-    EXPECT_TRUE(o.said("Too many macro expansions"));
 }
 
 // Bodies that miss their ENDM: each is closed where its definition ended, so
@@ -265,12 +271,13 @@ TEST_F(Runaway, ListingStopsAtItsBound) {
 }
 
 // Thirty-two copies of a 16 MiB block: the S-record file stops at its bound
-// and is not left behind.
+// and is not left behind, nor is an older one.
 TEST_F(Runaway, SRecordFileStopsAtItsBound) {
     const std::string text =
         "B\tMACRO\n\tORG\t0\n\tDCB.L\t$3FFFFF,-1\n\tENDM\n"
         "C\tMACRO\n\tB\n\tB\n\tB\n\tB\n\tENDM\n" +
         repeated("\tC\n", 8) + "\tEND\n";
+    writeFile("prog.S68", "S1051000AABB8F\nS9030000FC\n");   // what an earlier assembly left
     const Outcome o = run(text);
     expectCleanFailure(o, "S-record bound");
     EXPECT_TRUE(o.said("S-Record file too large"));

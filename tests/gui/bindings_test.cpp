@@ -250,7 +250,7 @@ const Binding layoutBindings[] = {
 
 #define ON(member, event, maker, method) {#member " " #event, W(member), maker, Want(event, &Frame::method)}
 #define REG(member) ON(member, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnRegFocus), \
-                    ON(member, wxEVT_CHAR, Key(wxEVT_CHAR), OnRegChar)
+                    ON(member, wxEVT_KEY_DOWN, Key(wxEVT_KEY_DOWN), OnRegChar)
 const Source FIRST_PAGE = [](Frame* f) -> wxWindow* { return f->FileNotebook->GetPage(0); };
 
 // The bindings that start-up makes.
@@ -265,7 +265,7 @@ const Binding startUpBindings[] = {
     REG(TextCtrlD6), REG(TextCtrlD7), REG(TextCtrlA0), REG(TextCtrlA1), REG(TextCtrlA2), REG(TextCtrlA3),
     REG(TextCtrlA4), REG(TextCtrlA5), REG(TextCtrlA6), REG(TextCtrlA7), REG(TextCtrlUS), REG(TextCtrlSS),
     REG(TextCtrlPC),
-    ON(TextCtrlSR, wxEVT_CHAR, Key(wxEVT_CHAR), OnSRChar),
+    ON(TextCtrlSR, wxEVT_KEY_DOWN, Key(wxEVT_KEY_DOWN), OnSRChar),
     ON(TextCtrlSR, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnSRFocus),
     ON(TextCtrlMem, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnMemFocus),
     ON(TextCtrl23, wxEVT_LEFT_DOWN, Mouse(wxEVT_LEFT_DOWN), OnMemWinFocus),
@@ -286,7 +286,10 @@ const Binding startUpBindings[] = {
     MENU(idSimListMenMem, OnSimListMenuMem),
     MENU(idSimListMenWatch, OnSimListMenuWatch),
     MENU(idSimListMenBoth, OnSimListMenuBoth),
-    // The first editor page's own
+    MENU(idToolbarAutoTrace, OnToolBarAutoTrace),
+    MENU(idToolbarStepOver, OnToolBarStepOver),
+    MENU(idToolbarPause, OnToolBarPause),
+    // The first editor page's own, and its accelerator keys
     {"page erase", FIRST_PAGE,
      [](Frame*, wxWindow* src) { return static_cast<wxEvent*>(new wxEraseEvent(src->GetId(), nullptr)); },
      Want(wxEVT_ERASE_BACKGROUND, &Frame::OnEditErase)},
@@ -302,9 +305,6 @@ const Binding startUpBindings[] = {
 const Binding unbound[] = {
     {"Print tool", FRAME, Menu(Frame::idToolbarPrint), nullptr},
     {"Find tool", FRAME, Menu(Frame::idToolbarFind), nullptr},
-    {"Auto Trace tool", FRAME, Menu(Frame::idToolbarAutoTrace), nullptr},
-    {"Step Over tool", FRAME, Menu(Frame::idToolbarStepOver), nullptr},
-    {"Pause tool", FRAME, Menu(Frame::idToolbarPause), nullptr},
     {"Printer Setup", FRAME, Menu(Frame::idMenuFilePrinterSetup), nullptr},
     {"RadioAsmTab", W(RadioAsmTab), Command(wxEVT_RADIOBUTTON, Frame::ID_RADIOBUTTON1), nullptr},
     {"RadioFixTab", W(RadioFixTab), Command(wxEVT_RADIOBUTTON, Frame::ID_RADIOBUTTON2), nullptr},

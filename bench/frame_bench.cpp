@@ -1,0 +1,204 @@
+// Free running inside the real main frame against the bare core (not a test):
+// the benchmark mix is loaded through the frame's own load path, the Run tool
+// starts it and the run timer ticks in a real event loop for a few seconds;
+// the same mix then runs on the bare core. Prints both instruction rates and
+// their ratio, then the time of a Trace with every pane shown (median of 200).
+//
+// Needs a display:  tests/gui/xvfb.sh build-rel/bench/frame_bench [seconds]
+// (run from the source root, where the program finds bmp/).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/timer.h>
+
+#include "RUN.h"
+#include "SimRun.h"
+#include "UTILS.h"
+#include "Vorlane_rivu2Main.h"
+#include "main.h"
+#include "mix.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+constexpr uint32_t LOAD_AT = 0x1000;
+constexpr uint32_t STACK_AT = 0x8000;
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Ends the event loop it is given after its one tick.
+class StopTimer : public wxTimer {
+public:
+    explicit StopTimer(wxEventLoopBase* loop) : Loop(loop) {}
+    void Notify() override { Loop->Exit(); }
+
+private:
+    wxEventLoopBase* Loop;
+};
+
+std::string Hex(unsigned value, int digits)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+// The mix as an S-record file and a listing (one line per word) beside
+// `source`, whose page the frame opens from the command line.
+void WriteProgram(const std::filesystem::path& source)
+{
+    std::vector<unsigned char> bytes;
+    for (uint16_t w : kMix) {
+        bytes.push_back(static_cast<unsigned char>(w >> 8));
+        bytes.push_back(static_cast<unsigned char>(w));
+    }
+    std::ofstream srec(source.parent_path() / "mix.S68");
+    for (size_t at = 0; at < bytes.size(); at += 16) {
+        const size_t n = std::min<size_t>(16, bytes.size() - at);
+        const unsigned address = LOAD_AT + static_cast<unsigned>(at);
+        unsigned sum = static_cast<unsigned>(n + 3) + (address >> 8) + (address & 0xFF);
+        std::string line = "S1" + Hex(static_cast<unsigned>(n + 3), 2) + Hex(address, 4);
+        for (size_t i = 0; i < n; ++i) {
+            line += Hex(bytes[at + i], 2);
+            sum += bytes[at + i];
+        }
+        srec << line << Hex(~sum & 0xFF, 2) << "\n";
+    }
+    srec << "S9031000EC\n";
+    std::ofstream listing(source.parent_path() / "mix.L68");
+    listing << Hex(LOAD_AT, 8) << "                             1  * start\n";
+    for (size_t i = 0; i < bytes.size() / 2; ++i)
+        listing << Hex(LOAD_AT + 2 * static_cast<unsigned>(i), 8) << "  " << Hex(kMix[i], 4)
+                << "                    " << i + 2 << "          DC.W\n";
+    listing << "\nNo errors detected\nNo warnings generated\n";
+    std::ofstream(source) << "* the benchmark mix\n";
+}
+
+void RunLoopFor(long ms)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    StopTimer stop(&loop);
+    stop.StartOnce(static_cast<int>(ms));
+    loop.Run();
+}
+
+void Command(Vorlane_rivu2Frame* frame, long id)
+{
+    wxCommandEvent e(wxEVT_MENU, id);
+    frame->ProcessWindowEvent(e);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 4.0;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane_frame_bench";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path source = folder / "mix.X68";
+    WriteProgram(source);
+
+    // ---- the frame ----
+    std::string program = argv[0], file = source.string();
+    char* args[] = {&program[0], &file[0], nullptr};
+    int nargs = 2;
+    wxApp::SetInstance(new BenchApp());
+    if (!wxEntryStart(nargs, args)) {
+        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
+    frame->SetSize(0, 0, 1024, 768);
+    frame->Show();
+    frame->Notebook1->ChangeSelection(1);
+    RunLoopFor(300);
+    if (!frame->ReloadSim() || memory[LOAD_AT] != (kMix[0] >> 8)) {
+        std::fprintf(stderr, "the mix did not load\n");
+        return 1;
+    }
+    SR = SR_S;
+    A[8] = STACK_AT;
+    PC = OLD_PC = LOAD_AT;
+    frame->REFRESH_REGS();
+
+    const uint64_t frameCycles0 = cycles;
+    const Clock::time_point f0 = Clock::now();
+    Command(frame, Vorlane_rivu2Frame::idToolbarRun);
+    RunLoopFor(static_cast<long>(seconds * 1000));
+    const Clock::time_point f1 = Clock::now();
+    const uint64_t frameCycles = cycles - frameCycles0;
+    const bool stillRunning = running;
+    Command(frame, Vorlane_rivu2Frame::idToolbarPause);
+    const double frameSeconds = std::chrono::duration<double>(f1 - f0).count();
+
+    // ---- Trace with every pane shown ----
+    Command(frame, Vorlane_rivu2Frame::idToolbarRewind);
+    SR = SR_S;
+    A[8] = STACK_AT;
+    frame->REFRESH_REGS();
+    RunLoopFor(200);
+    std::vector<double> traces;
+    for (int i = 0; i < 200; ++i) {
+        const Clock::time_point t0 = Clock::now();
+        Command(frame, Vorlane_rivu2Frame::idToolbarTrace);
+        frame->Update();  // the repaint the user waits for
+        traces.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(traces.begin(), traces.end());
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
+    wxEntryCleanup();
+
+    // ---- the bare core, the same mix ----
+    std::vector<unsigned char> mem(MEMSIZE, 0xFF);
+    memory = mem.data();
+    for (size_t i = 0; i < sizeof kMix / sizeof kMix[0]; i++) {
+        mem[LOAD_AT + 2 * i] = static_cast<unsigned char>(kMix[i] >> 8);
+        mem[LOAD_AT + 2 * i + 1] = static_cast<unsigned char>(kMix[i]);
+    }
+    SR = SR_S;
+    A[8] = STACK_AT;
+    PC = OLD_PC = LOAD_AT;
+    trace = 0;
+    halt = false;
+    for (int i = 0; i < 1000000; i++)
+        runprog();
+    const uint64_t bareCycles0 = cycles;
+    const unsigned long long count = 60000000ULL;
+    const Clock::time_point b0 = Clock::now();
+    for (unsigned long long i = 0; i < count; i++)
+        runprog();
+    const double bareSeconds = std::chrono::duration<double>(Clock::now() - b0).count();
+    const double cyclesPerInstruction = static_cast<double>(cycles - bareCycles0) / count;
+    memory = nullptr;
+
+    // The frame's run is counted in clock periods: over whole rounds of the
+    // mix, one instruction is cyclesPerInstruction of them on average.
+    const double bareRate = count / bareSeconds;
+    const double frameRate = frameCycles / cyclesPerInstruction / frameSeconds;
+    std::printf("bare core:        %.2f million instructions per second\n", bareRate / 1e6);
+    std::printf("frame free run:   %.2f million instructions per second (%.1f s in the event loop%s)\n",
+                frameRate / 1e6, frameSeconds, stillRunning ? "" : ", the run ended early");
+    std::printf("frame / bare:     %.2f\n", frameRate / bareRate);
+    std::printf("Trace, every pane shown: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms\n",
+                traces[traces.size() / 2], traces[traces.size() * 9 / 10], traces.back());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return frameRate / bareRate >= 0.5 && traces[traces.size() / 2] < 20.0 ? 0 : 1;
+}

@@ -1,0 +1,158 @@
+// The editor's file and title rules on their own, without a window.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <wx/accel.h>
+
+#include "SourceFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+fs::path Folder(const char* name)
+{
+    const fs::path f = fs::path(VORLANE_BUILD_DIR) / "source_files_tests" / name;
+    fs::remove_all(f);
+    fs::create_directories(f);
+    return f;
+}
+
+}  // namespace
+
+// Each row: a title before, and after a text change, a save and an accepted assembly.
+TEST(PageTitles, MarkersFollowTheTransitionTable)
+{
+    const struct {
+        const char* before;
+        const char* changed;
+        const char* saved;
+        const char* executed;
+    } rows[] = {
+        {"a.X68*", "a.X68*", "a.X68^", "a.X68*OLD_ASM"},
+        {"a.X68^", "a.X68*", "a.X68^", "a.X68"},
+        {"a.X68", "a.X68*", "a.X68^", "a.X68"},
+        {"a.X68*OLD_ASM", "a.X68*OLD_ASM", "a.X68^", "a.X68*OLD_ASM"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(TitleAfterTextChange(r.before), r.changed) << r.before;
+        EXPECT_EQ(TitleAfterSave(r.before), r.saved) << r.before;
+        EXPECT_EQ(TitleAfterExecute(r.before), r.executed) << r.before;
+    }
+    EXPECT_TRUE(TitleHasUnsavedMark("a.X68*"));
+    EXPECT_FALSE(TitleHasUnsavedMark("a.X68*OLD_ASM")) << "auto save leaves such a page alone";
+    EXPECT_FALSE(TitleHasUnsavedMark("a.X68^"));
+}
+
+TEST(PageTitles, UntitledNamesCountFromTheBareOne)
+{
+    EXPECT_EQ(UntitledName(1), "untitled.X68");
+    EXPECT_EQ(UntitledName(2), "untitled2.X68");
+    EXPECT_EQ(UntitledName(13), "untitled13.X68");
+}
+
+TEST(SourcePaths, TheExtensionIsAddedOnlyWhereThereIsNone)
+{
+    EXPECT_EQ(WithSourceExtension("/home/s/prog"), "/home/s/prog.X68");
+    EXPECT_EQ(WithSourceExtension("/home/s/prog.X68"), "/home/s/prog.X68");
+    EXPECT_EQ(WithSourceExtension("/home/s/prog.asm"), "/home/s/prog.asm");
+    EXPECT_EQ(WithSourceExtension("/home/my.folder/prog"), "/home/my.folder/prog.X68");
+    EXPECT_EQ(FileNameOf("/home/s/prog.X68"), "prog.X68");
+    EXPECT_EQ(FileNameOf("prog.X68"), "prog.X68");
+    EXPECT_EQ(FolderOf("/home/s/prog.X68"), "/home/s/");
+    EXPECT_EQ(FolderOf("prog.X68"), "");
+}
+
+TEST(AssemblerMessages, TheLineNumberIsReadFromTheItem)
+{
+    EXPECT_EQ(MessageLineNumber("Line 12: ERROR: Invalid opcode"), 12);
+    EXPECT_EQ(MessageLineNumber("Line 1: WARNING: x"), 1);
+    EXPECT_EQ(MessageLineNumber("Line 0: ERROR: An exception occurred"), 0);
+    EXPECT_EQ(MessageLineNumber("Line x: nonsense"), 0);
+    EXPECT_EQ(MessageLineNumber("Line -3: nonsense"), 0);
+    EXPECT_EQ(MessageLineNumber("Line : nothing"), 0);
+    EXPECT_EQ(MessageLineNumber(""), 0);
+    EXPECT_EQ(MessageLineNumber("Lin"), 0);
+}
+
+TEST(Accelerators, AKeyFindsItsCommandByKeyAndModifiers)
+{
+    const std::vector<AcceleratorRow> rows = {
+        {wxACCEL_CTRL | wxACCEL_ALT, 'C', 1},
+        {wxACCEL_CTRL, 'C', 2},
+        {wxACCEL_NORMAL, WXK_F9, 3},
+        {wxACCEL_ALT, WXK_RETURN, 4},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', 5},
+    };
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_CONTROL | wxMOD_ALT, 'C'), 1);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_CONTROL, 'C'), 2);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_NONE, 'C'), 0) << "a plain letter types";
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_NONE, WXK_F9), 3);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_SHIFT, WXK_F9), 0);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_ALT, WXK_NUMPAD_ENTER), 4);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_NONE, WXK_RETURN), 0) << "Enter still breaks the line";
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_CONTROL | wxMOD_SHIFT, 's'), 5);
+    EXPECT_EQ(FindAccelerator(rows, wxMOD_CONTROL, 'S'), 0);
+}
+
+TEST(SourceFileWrites, ReplaceTheBytesAndKeepTheFilesMode)
+{
+    const fs::path folder = Folder("replace");
+    const fs::path file = folder / "a.X68";
+    std::ofstream(file) << "old";
+    chmod(file.c_str(), 0640);
+    std::string error;
+    const std::string bytes("new\r\n\xe9\0end", 9);
+    ASSERT_TRUE(WriteFileBytes(file.string(), bytes, error)) << error;
+    EXPECT_EQ(Bytes(file), bytes);
+    struct stat info;
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a scratch file was left";
+}
+
+TEST(SourceFileWrites, ALinkKeepsPointingAtTheFileItNames)
+{
+    const fs::path folder = Folder("link");
+    std::ofstream(folder / "real.X68") << "old";
+    fs::create_symlink("real.X68", folder / "link.X68");
+    std::string error;
+    ASSERT_TRUE(WriteFileBytes((folder / "link.X68").string(), "new", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(folder / "link.X68"));
+    EXPECT_EQ(Bytes(folder / "real.X68"), "new");
+}
+
+TEST(SourceFileWrites, AFailedWriteSaysWhyAndLeavesNothing)
+{
+    const fs::path folder = Folder("fail");
+    std::string error;
+    EXPECT_FALSE(WriteFileBytes((folder / "missing" / "a.X68").string(), "text", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(SourceFileReads, TellMissingFromUnreadable)
+{
+    const fs::path folder = Folder("read");
+    std::ofstream(folder / "a.X68", std::ios::binary) << std::string("x\0y", 3);
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes((folder / "a.X68").string(), bytes), ReadResult::Read);
+    EXPECT_EQ(bytes, std::string("x\0y", 3));
+    EXPECT_EQ(ReadFileBytes((folder / "none.X68").string(), bytes), ReadResult::Missing);
+    EXPECT_EQ(ReadFileBytes((folder / "none" / "a.X68").string(), bytes), ReadResult::Missing);
+    EXPECT_EQ(ReadFileBytes(folder.string(), bytes), ReadResult::Unreadable);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileBytes((folder / "pipe").string(), bytes), ReadResult::Unreadable);
+}
