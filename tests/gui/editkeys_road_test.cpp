@@ -1,6 +1,6 @@
 // A user's road through the editor: options set by clicks, a short program
 // typed with Tab and Enter, the caret read back by a click, a larger font and
-// a print. The picture is saved as build/editor-road.png for a person to see.
+// a print. The picture is saved as build/editor-keys-road.png for a person to see.
 #include <wx/image.h>
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
@@ -38,9 +38,9 @@ void SaveScreen(wxWindow* w, const wxString& path)
 
 }  // namespace
 
-using EditRoadTest = FrameTest;
+using EditKeysRoadTest = FrameTest;
 
-TEST_F(EditRoadTest, TypeAProgramAndPrintIt)
+TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
 {
     wxUIActionSimulator sim;
     auto clickOn = [&](wxWindow* w, int dx = -1) {
@@ -121,7 +121,7 @@ TEST_F(EditRoadTest, TypeAProgramAndPrintIt)
     frame->OnFontSizeSelect(size);
     EXPECT_EQ(page->StyleGetSize(0), 14);
     PumpEvents(200);
-    SaveScreen(frame, VORLANE_BUILD_DIR "/editor-road.png");
+    SaveScreen(frame, VORLANE_BUILD_DIR "/editor-keys-road.png");
 
     PrintRunner previous = SetPrintRunner(KeepPrintedText);
     wxCommandEvent print(wxEVT_MENU, Frame::idMenuFilePrint);
