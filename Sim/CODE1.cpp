@@ -1,5 +1,6 @@
 // Data movement: moves, MOVEM, MOVEP, MOVEQ, SR/CCR/USP moves.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "main.h"
 
@@ -37,38 +38,58 @@ const int move_l_times[12][9] = {
 const int movem_t_r_times[11] = {0, 0, 12, 12, 0, 16, 18, 16, 20, 16, 18};
 const int mover_t_m_times[11] = {0, 0, 8, 0, 8, 12, 14, 12, 16, 0, 0};
 
-int MOVE() {
-  uint32_t size;
-  switch ((inst >> 12) & 3) {
-    case 1: size = BYTE_MASK; break;
-    case 3: size = WORD_MASK; break;
-    case 2: size = LONG_MASK; break;
-    default: return EXEC_ILLEGAL;
-  }
-  int r = eff_addr(size, 0xFFF, 0);
+namespace {
+
+template <uint32_t SIZE>
+int move() {
+  int r = ea::read<SIZE, 0>(inst & 0x3F, 0xFFF, EA1, EV1);
   if (r != EXEC_OK) return r;
-  r = eff_addr(size, EA_DATA_ALT, 0);
+  const int to_field = ea::move_dest_field(inst);
+  r = ea::read<SIZE, 0>(to_field, EA_DATA_ALT, EA2, EV2);
   if (r != EXEC_OK) return r;
   dest = EV2;
-  put(EA2, EV1, size);
-  value_of(EA2, &EV2, size);
-  const int from = eff_addr_code(static_cast<int>(inst), 0);
-  const int to = eff_addr_code(static_cast<int>(inst), 6);
-  inc_cyc(size == LONG_MASK ? move_l_times[from][to] : move_bw_times[from][to]);
-  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, EV1, dest, EV2, size, 0);
+  put(EA2, EV1, SIZE);
+  value_of(EA2, &EV2, SIZE);
+  const int from = ea::mode_index(inst & 0x3F);
+  const int to = ea::mode_index(to_field);
+  inc_cyc(SIZE == LONG_MASK ? move_l_times[from][to] : move_bw_times[from][to]);
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, EV1, dest, EV2, SIZE, 0);
   return EXEC_OK;
 }
 
-int MOVEA() {
-  const uint32_t size = (inst & 0x1000) ? WORD_MASK : LONG_MASK;
-  const int from = eff_addr_code(static_cast<int>(inst), 0);
-  if (from < 12) inc_cyc(size == LONG_MASK ? move_l_times[from][1] : move_bw_times[from][1]);
-  const int r = eff_addr(size, 0xFFF, 0);
+template <uint32_t SIZE>
+int movea() {
+  const int from = ea::mode_index(inst & 0x3F);
+  if (from >= 0) inc_cyc(SIZE == LONG_MASK ? move_l_times[from][1] : move_bw_times[from][1]);
+  const int r = ea::read<SIZE, 0>(inst & 0x3F, 0xFFF, EA1, EV1);
   if (r != EXEC_OK) return r;
   uint32_t v = EV1;
-  if (size == WORD_MASK) from_2s_comp(v, WORD_MASK, &v);
+  if (SIZE == WORD_MASK) from_2s_comp(v, WORD_MASK, &v);
   A[a_reg((inst >> 9) & 7)] = v;
   return EXEC_OK;
+}
+
+}  // namespace
+
+int MOVE() {
+  switch ((inst >> 12) & 3) {
+    case 1: return move<BYTE_MASK>();
+    case 3: return move<WORD_MASK>();
+    case 2: return move<LONG_MASK>();
+    default: return EXEC_ILLEGAL;
+  }
+}
+
+int MOVEA() { return (inst & 0x1000) ? movea<WORD_MASK>() : movea<LONG_MASK>(); }
+
+inst_handler move_form(inst_handler h, uint32_t w) {
+  if (h == MOVEA) return (w & 0x1000) ? movea<WORD_MASK> : movea<LONG_MASK>;
+  switch ((w >> 12) & 3) {
+    case 1: return move<BYTE_MASK>;
+    case 3: return move<WORD_MASK>;
+    case 2: return move<LONG_MASK>;
+    default: return nullptr;
+  }
 }
 
 int MOVEP() {
@@ -103,7 +124,7 @@ int MOVEP() {
 }
 
 int MOVE_FR_SR() {
-  const int r = eff_addr(WORD_MASK, EA_DATA_ALT, 1);
+  const int r = ea::read<WORD_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   put(EA1, SR, WORD_MASK);
   inc_cyc(EA1.is_reg() ? 6 : 8);
@@ -111,7 +132,7 @@ int MOVE_FR_SR() {
 }
 
 int MOVE_TO_CCR() {
-  const int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  const int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   SR = static_cast<uint16_t>((SR & ~SR_CCR) | (EV1 & SR_CCR));
   inc_cyc(12);
@@ -120,7 +141,7 @@ int MOVE_TO_CCR() {
 
 int MOVE_TO_SR() {
   if (!(SR & SR_S)) return EXEC_PRIVILEGE;
-  const int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  const int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   SR = static_cast<uint16_t>(EV1 & SR_IMPLEMENTED);
   inc_cyc(12);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "STACK.h"
 #include "main.h"
@@ -16,13 +17,26 @@ const int pea_times[12] = {0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0};
 
 // The control address of LEA and PEA as a 32-bit number: an absolute short
 // address is sign-extended.
-int control_address(uint32_t *addr, int *mode) {
-  if (eff_addr_noread(BYTE_MASK, EA_CONTROL, 0) != EXEC_OK) return EXEC_ILLEGAL;
+template <int MODE = -1>
+SIM_INLINE int control_address(uint32_t *addr, int *mode) {
+  if (ea::locate<BYTE_MASK, 0, MODE>(inst & 0x3F, EA_CONTROL, EA1) != EXEC_OK) return EXEC_ILLEGAL;
   *addr = EA1.addr;
-  *mode = eff_addr_code(static_cast<int>(inst), 0);
+  *mode = MODE >= 0 && MODE < 7 ? MODE : ea::mode_index(inst & 0x3F);
   if (*mode == 7) from_2s_comp(*addr, WORD_MASK, addr);
   return EXEC_OK;
 }
+
+template <int MODE>
+int lea() {
+  uint32_t addr;
+  int mode;
+  if (control_address<MODE>(&addr, &mode) != EXEC_OK) return EXEC_ILLEGAL;
+  A[a_reg((inst >> 9) & 7)] = addr;
+  inc_cyc(lea_times[mode]);
+  return EXEC_OK;
+}
+
+constexpr inst_handler lea_forms[8] = {lea<0>, lea<1>, lea<2>, lea<3>, lea<4>, lea<5>, lea<6>, lea<7>};
 
 }  // namespace
 
@@ -38,14 +52,9 @@ int EXG() {
   return EXEC_OK;
 }
 
-int LEA() {
-  uint32_t addr;
-  int mode;
-  if (control_address(&addr, &mode) != EXEC_OK) return EXEC_ILLEGAL;
-  A[a_reg((inst >> 9) & 7)] = addr;
-  inc_cyc(lea_times[mode]);
-  return EXEC_OK;
-}
+int LEA() { return lea_forms[(inst >> 3) & 7](); }
+
+inst_handler lea_form(uint32_t w) { return lea_forms[(w >> 3) & 7]; }
 
 int PEA() {
   uint32_t addr;

@@ -1,147 +1,193 @@
-// Add and subtract.
+// Add and subtract. Each form is a template on the operand size; the table of
+// the step picks the instance of an opcode word once, the handlers of the
+// decode table pick it from the size field.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "main.h"
 
 namespace {
 
-// Flag codes of the two operations, in the order X N Z V C.
-struct FlagCodes {
-  int x, n, z, v, c;
-};
-constexpr FlagCodes ADD_FLAGS = {CC_X_C, CC_N_R, CC_Z_R, CC_V_ADD, CC_C_ADD};
-constexpr FlagCodes SUB_FLAGS = {CC_X_C, CC_N_R, CC_Z_R, CC_V_SUB, CC_C_SUB};
+template <bool SUB>
+SIM_INLINE uint32_t apply(uint32_t d, uint32_t s) { return SUB ? d - s : d + s; }
 
-uint32_t apply(bool sub, uint32_t d, uint32_t s) { return sub ? d - s : d + s; }
-
-void flags(bool sub, int z, uint32_t size) {
-  const FlagCodes &f = sub ? SUB_FLAGS : ADD_FLAGS;
-  cc_update(f.x, f.n, z, f.v, f.c, source, dest, result, size, 0);
+template <bool SUB, uint32_t SIZE, int Z = CC_Z_R>
+SIM_INLINE void flags() {
+  if (SUB)
+    cc_update(CC_X_C, CC_N_R, Z, CC_V_SUB, CC_C_SUB, source, dest, result, SIZE, 0);
+  else
+    cc_update(CC_X_C, CC_N_R, Z, CC_V_ADD, CC_C_ADD, source, dest, result, SIZE, 0);
 }
 
 // The source is a data or address register or an immediate.
-bool register_or_immediate_source() { return (inst & 0x30) == 0 || (inst & 0x3F) == 0x3C; }
+SIM_INLINE bool register_or_immediate_source() { return (inst & 0x30) == 0 || (inst & 0x3F) == 0x3C; }
 
-// ADD, SUB: Dn op <ea> to <ea> (bit 8 set) or <ea> op Dn to Dn.
-int add_sub(bool sub) {
+// X N Z V C of dst op src, both masked to SIZE.
+template <bool SUB, uint32_t SIZE>
+SIM_INLINE void flags_of(uint32_t src, uint32_t dst) {
+  if (SUB)
+    sub_flags<SIZE, true>(src, dst);
+  else
+    add_flags<SIZE, true>(src, dst);
+}
+
+// ADD, SUB: Dn op <ea> to <ea> (bit 8 set) or <ea> op Dn to Dn. Operands in
+// locals, not in the work area.
+template <bool SUB, uint32_t SIZE, int MODE>
+int add_sub() {
   const bool to_ea = (inst & 0x100) != 0;
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  const int r = eff_addr(size, to_ea ? 0x1FC : 0xFFF, 1);
+  const int field = inst & 0x3F;
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = to_ea ? ea::read<SIZE, 1, MODE>(field, 0x1FC, loc, v) : ea::read<SIZE, 1, MODE>(field, 0xFFF, loc, v);
   if (r != EXEC_OK) return r;
   uint32_t &dn = D[(inst >> 9) & 7];
+  // The destination was read just before, so it can be written (no fault)
+  // and its new value is the sum itself.
+  uint32_t src, dst;
   if (to_ea) {
-    source = dn & size;
-    dest = EV1;
-    put(EA1, apply(sub, dest, source), size);
-    value_of(EA1, &result, size);
-    inc_cyc(size == LONG_MASK ? 12 : 8);
+    src = dn & SIZE;
+    dst = v;
+    put(loc, apply<SUB>(dst, src), SIZE);
+    inc_cyc(SIZE == LONG_MASK ? 12 : 8);
   } else {
-    source = EV1;
-    dest = dn & size;
-    put(reg_loc(dn), apply(sub, dest, source), size);
-    result = dn & size;
-    inc_cyc(size != LONG_MASK ? 4 : register_or_immediate_source() ? 8 : 6);
+    src = v;
+    dst = dn & SIZE;
+    dn = (apply<SUB>(dst, src) & SIZE) | (dn & ~SIZE);
+    inc_cyc(SIZE != LONG_MASK ? 4 : register_or_immediate_source() ? 8 : 6);
   }
-  flags(sub, CC_Z_R, size);
+  flags_of<SUB, SIZE>(src, dst);
   return EXEC_OK;
 }
 
 // ADDA, SUBA: all 32 bits of An, a word source sign-extended; flags untouched.
-int add_sub_a(bool sub) {
-  const uint32_t size = (inst & 0x100) ? LONG_MASK : WORD_MASK;
-  const int r = eff_addr(size, 0xFFF, 1);
+template <bool SUB, uint32_t SIZE>
+int add_sub_a() {
+  const int r = ea::read<SIZE>(inst & 0x3F, 0xFFF, EA1, EV1);
   if (r != EXEC_OK) return r;
-  from_2s_comp(EV1, size, &source);
+  from_2s_comp(EV1, SIZE, &source);
   uint32_t &an = A[a_reg((inst >> 9) & 7)];
   dest = an;
-  an = apply(sub, dest, source);
-  inc_cyc(size == WORD_MASK ? 8 : register_or_immediate_source() ? 8 : 6);
+  an = apply<SUB>(dest, source);
+  inc_cyc(SIZE == WORD_MASK ? 8 : register_or_immediate_source() ? 8 : 6);
   return EXEC_OK;
 }
 
 // ADDI, SUBI: the immediate comes before the destination's extension words.
-int add_sub_i(bool sub) {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+template <bool SUB, uint32_t SIZE, int MODE>
+int add_sub_i() {
   uint32_t imm = 0;
-  int r = mem_request(&PC, size, &imm);
+  int r = mem_request(&PC, SIZE, &imm);
   if (r != EXEC_OK) return r;
-  r = eff_addr(size, EA_DATA_ALT, 1);
+  OpLoc loc;
+  uint32_t v = 0;
+  r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  source = imm & size;
-  dest = EV1;
-  put(EA1, apply(sub, dest, source), size);
-  value_of(EA1, &result, size);
-  const bool reg = (inst & 0x38) == 0;
-  inc_cyc(reg ? (size == LONG_MASK ? 16 : 8) : (size == LONG_MASK ? 20 : 12));
-  flags(sub, CC_Z_R, size);
+  const uint32_t src = imm & SIZE;
+  put(loc, apply<SUB>(v, src), SIZE);
+  inc_cyc(MODE == 0 ? (SIZE == LONG_MASK ? 16 : 8) : (SIZE == LONG_MASK ? 20 : 12));
+  flags_of<SUB, SIZE>(src, v);
   return EXEC_OK;
 }
 
 // ADDQ, SUBQ: data 1 to 8; an address register takes all 32 bits and keeps the
 // flags, and cannot be a byte operand.
-int add_sub_q(bool sub) {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  const bool to_an = (inst & 0x38) == 0x08;
-  if (to_an) {
-    if (size == BYTE_MASK) return EXEC_ILLEGAL;
-    size = LONG_MASK;
-  }
-  const int r = eff_addr(size, 0x1FF, 1);
+template <bool SUB, uint32_t FIELD_SIZE, int MODE>
+int add_sub_q() {
+  constexpr bool to_an = MODE == 1;
+  constexpr uint32_t SIZE = to_an ? LONG_MASK : FIELD_SIZE;
+  if (to_an && FIELD_SIZE == BYTE_MASK) return EXEC_ILLEGAL;
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, 0x1FF, loc, v);
   if (r != EXEC_OK) return r;
   const uint32_t data = (inst >> 9) & 7;
-  source = data == 0 ? 8 : data;
-  dest = EV1;
-  put(EA1, apply(sub, dest, source), size);
-  value_of(EA1, &result, size);
+  const uint32_t src = data == 0 ? 8 : data;
+  const uint32_t dst = v;
+  put(loc, apply<SUB>(dst, src), SIZE);
   if (to_an) {
     inc_cyc(8);
     return EXEC_OK;
   }
-  if ((inst & 0x38) == 0)
-    inc_cyc(size == LONG_MASK ? 8 : 4);
+  if (MODE == 0)
+    inc_cyc(SIZE == LONG_MASK ? 8 : 4);
   else
-    inc_cyc(size == LONG_MASK ? 12 : 8);
-  flags(sub, CC_Z_R, size);
+    inc_cyc(SIZE == LONG_MASK ? 12 : 8);
+  flags_of<SUB, SIZE>(src, dst);
   return EXEC_OK;
 }
 
 // ADDX, SUBX: Dy,Dx or -(Ay),-(Ax), with X in and a sticky Z.
-int add_sub_x(bool sub) {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
+template <bool SUB, uint32_t SIZE>
+int add_sub_x() {
   const uint32_t x = (SR & SR_X) ? 1 : 0;
   const int rx = (inst >> 9) & 7, ry = inst & 7;
   if (!(inst & 8)) {
     uint32_t &dx = D[rx];
-    source = D[ry] & size;
-    dest = dx & size;
-    put(reg_loc(dx), apply(sub, apply(sub, dest, source), x), size);
-    result = dx & size;
-    inc_cyc(size == LONG_MASK ? 8 : 4);
+    source = D[ry] & SIZE;
+    dest = dx & SIZE;
+    put(reg_loc(dx), apply<SUB>(apply<SUB>(dest, source), x), SIZE);
+    result = dx & SIZE;
+    inc_cyc(SIZE == LONG_MASK ? 8 : 4);
   } else {
-    const int r = predec_pair(size, ry, rx);
+    const int r = ea::predec_pair<SIZE>(ry, rx);
     if (r != EXEC_OK) return r;
     const uint32_t ax = A[a_reg(rx)];
-    put(mem_loc(ax), apply(sub, apply(sub, dest, source), x), size);
-    value_of(mem_loc(ax), &result, size);
-    inc_cyc(size == LONG_MASK ? 30 : 18);
+    put(mem_loc(ax), apply<SUB>(apply<SUB>(dest, source), x), SIZE);
+    value_of(mem_loc(ax), &result, SIZE);
+    inc_cyc(SIZE == LONG_MASK ? 30 : 18);
   }
-  flags(sub, CC_Z_MULTI, size);
+  flags<SUB, SIZE, CC_Z_MULTI>();
   return EXEC_OK;
+}
+
+constexpr ea::FormTable add_forms = SIM_SIZED_MODES(add_sub, false,);
+constexpr ea::FormTable sub_forms = SIM_SIZED_MODES(add_sub, true,);
+constexpr ea::FormTable addi_forms = SIM_SIZED_MODES(add_sub_i, false,);
+constexpr ea::FormTable subi_forms = SIM_SIZED_MODES(add_sub_i, true,);
+constexpr ea::FormTable addq_forms = SIM_SIZED_MODES(add_sub_q, false,);
+constexpr ea::FormTable subq_forms = SIM_SIZED_MODES(add_sub_q, true,);
+
+// ADDX and SUBX by the size field; null for 11.
+template <bool SUB>
+inst_handler x_form(uint32_t w) {
+  switch ((w >> 6) & 3) {
+    case 0: return add_sub_x<SUB, BYTE_MASK>;
+    case 1: return add_sub_x<SUB, WORD_MASK>;
+    case 2: return add_sub_x<SUB, LONG_MASK>;
+    default: return nullptr;
+  }
+}
+
+template <bool SUB>
+int run_x() {
+  const inst_handler h = x_form<SUB>(inst);
+  return h ? h() : EXEC_ILLEGAL;
 }
 
 }  // namespace
 
-int ADD() { return add_sub(false); }
-int SUB() { return add_sub(true); }
-int ADDA() { return add_sub_a(false); }
-int SUBA() { return add_sub_a(true); }
-int ADDI() { return add_sub_i(false); }
-int SUBI() { return add_sub_i(true); }
-int ADDQ() { return add_sub_q(false); }
-int SUBQ() { return add_sub_q(true); }
-int ADDX() { return add_sub_x(false); }
-int SUBX() { return add_sub_x(true); }
+int ADD() { return ea::run_form(add_forms); }
+int SUB() { return ea::run_form(sub_forms); }
+int ADDA() { return (inst & 0x100) ? add_sub_a<false, LONG_MASK>() : add_sub_a<false, WORD_MASK>(); }
+int SUBA() { return (inst & 0x100) ? add_sub_a<true, LONG_MASK>() : add_sub_a<true, WORD_MASK>(); }
+int ADDI() { return ea::run_form(addi_forms); }
+int SUBI() { return ea::run_form(subi_forms); }
+int ADDQ() { return ea::run_form(addq_forms); }
+int SUBQ() { return ea::run_form(subq_forms); }
+int ADDX() { return run_x<false>(); }
+int SUBX() { return run_x<true>(); }
+
+inst_handler add_sub_form(inst_handler h, uint32_t w) {
+  if (h == ADD) return ea::form_of(add_forms, w);
+  if (h == SUB) return ea::form_of(sub_forms, w);
+  if (h == ADDI) return ea::form_of(addi_forms, w);
+  if (h == SUBI) return ea::form_of(subi_forms, w);
+  if (h == ADDQ) return ea::form_of(addq_forms, w);
+  if (h == SUBQ) return ea::form_of(subq_forms, w);
+  if (h == ADDX) return x_form<false>(w);
+  if (h == SUBX) return x_form<true>(w);
+  if (h == ADDA) return (w & 0x100) ? add_sub_a<false, LONG_MASK> : add_sub_a<false, WORD_MASK>;
+  if (h == SUBA) return (w & 0x100) ? add_sub_a<true, LONG_MASK> : add_sub_a<true, WORD_MASK>;
+  return nullptr;
+}

@@ -1,15 +1,16 @@
 // Multiply, divide, negate, clear, test, extend and compare.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "UTILS.h"
 #include "main.h"
 
 namespace {
 
-int reg_x() { return (inst >> 9) & 7; }
-int reg_y() { return inst & 7; }
+SIM_INLINE int reg_x() { return (inst >> 9) & 7; }
+SIM_INLINE int reg_y() { return inst & 7; }
 // Opcode bits 5-3 select a data register.
-bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
+SIM_INLINE bool ea_is_dreg() { return ((inst >> 3) & 7) == 0; }
 
 // Execution times on top of the effective-address time. Rows in the order of
 // CycleForm; columns: byte or word, long.
@@ -28,10 +29,8 @@ const int kCycles[FORMS][2] = {
 // MULU and MULS: this base, and 2 for each one bit (MULU) or bit change (MULS) of the source.
 constexpr int MUL_BASE = 38;
 
-void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
+SIM_INLINE void add_cycles(CycleForm form, uint32_t size) { inc_cyc(kCycles[form][size == LONG_MASK ? 1 : 0]); }
 
-// NEG, NEGX and CLR by their destination.
-void add_unary_cycles(uint32_t size) { add_cycles(ea_is_dreg() ? UNARY_DN : UNARY_MEM, size); }
 
 // Divide overflow: the register keeps its value; N set, Z and C cleared, V set, X kept.
 void divide_overflow() { SR = static_cast<uint16_t>((SR & ~(SR_Z | SR_C)) | SR_N | SR_V); }
@@ -44,7 +43,13 @@ int muls_pairs(uint32_t w) {
 }
 
 // dest - source at the size, flags as a comparison.
-void compare(uint32_t src, uint32_t dst, uint32_t size) {
+// The same flags, the operands in locals.
+template <uint32_t SIZE>
+SIM_INLINE void compare_flags(uint32_t src, uint32_t dst) {
+  sub_flags<SIZE, false>(src & SIZE, dst & SIZE);
+}
+
+SIM_INLINE void compare(uint32_t src, uint32_t dst, uint32_t size) {
   source = src & size;
   dest = dst & size;
   result = (dest - source) & size;
@@ -100,7 +105,7 @@ int getDivs68kCycles(int32_t dividend, int16_t divisor) {
 }
 
 int DIVU() {
-  int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = EV1 & WORD_MASK;
   dest = D[reg_x()];
@@ -118,7 +123,7 @@ int DIVU() {
 }
 
 int DIVS() {
-  int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   from_2s_comp(EV1 & WORD_MASK, WORD_MASK, &source);
   dest = D[reg_x()];
@@ -140,7 +145,7 @@ int DIVS() {
 }
 
 int MULU() {
-  int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = EV1 & WORD_MASK;
   dest = D[reg_x()] & WORD_MASK;
@@ -152,7 +157,7 @@ int MULU() {
 }
 
 int MULS() {
-  int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   from_2s_comp(EV1 & WORD_MASK, WORD_MASK, &source);
   from_2s_comp(D[reg_x()] & WORD_MASK, WORD_MASK, &dest);
@@ -165,52 +170,96 @@ int MULS() {
   return EXEC_OK;
 }
 
-int NEG() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
+namespace {
+
+// NEG, NEGX, CLR and TST: a data alterable operand of the size.
+template <uint32_t SIZE, int MODE>
+int neg() {
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
-  source = dest = EV1 & size;
-  result = (0u - dest) & size;
-  put(EA1, result, size);
-  cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_NEG, CC_C_NEG, source, dest, result, size, 0);
-  add_unary_cycles(size);
+  source = dest = EV1 & SIZE;
+  result = (0u - dest) & SIZE;
+  put(EA1, result, SIZE);
+  cc_update(CC_X_C, CC_N_R, CC_Z_R, CC_V_NEG, CC_C_NEG, source, dest, result, SIZE, 0);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-int NEGX() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
+template <uint32_t SIZE, int MODE>
+int negx() {
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
-  source = dest = EV1 & size;
+  source = dest = EV1 & SIZE;
   const uint32_t x = (SR & SR_X) ? 1 : 0;
-  result = (0u - dest - x) & size;
-  put(EA1, result, size);
-  cc_update(CC_X_C, CC_N_R, CC_Z_MULTI, CC_V_NEG, CC_C_NEG, source, dest, result, size, 0);
-  add_unary_cycles(size);
+  result = (0u - dest - x) & SIZE;
+  put(EA1, result, SIZE);
+  cc_update(CC_X_C, CC_N_R, CC_Z_MULTI, CC_V_NEG, CC_C_NEG, source, dest, result, SIZE, 0);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-int CLR() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
+// The hot forms below keep their operands in locals, not in the work area.
+template <uint32_t SIZE, int MODE>
+int clr() {
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  source = dest = EV1 & size;
-  result = 0;
-  put(EA1, result, size);
-  cc_update(CC_KEEP, CC_N_CLR, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, size, 0);
-  add_unary_cycles(size);
+  put(loc, 0, SIZE);
+  SR = static_cast<uint16_t>((SR & ~(SR_N | SR_V | SR_C)) | SR_Z);
+  add_cycles(MODE == 0 ? UNARY_DN : UNARY_MEM, SIZE);
   return EXEC_OK;
 }
 
-int TST() {
-  uint32_t size;
-  const int r = data_alt_operand(&size);
+template <uint32_t SIZE, int MODE>
+int tst() {
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
-  dest = EV1 & size;
-  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, dest, dest, dest, size, 0);
-  add_cycles(TEST, size);
+  v &= SIZE;
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, v, v, v, SIZE, 0);
+  add_cycles(TEST, SIZE);
   return EXEC_OK;
 }
+
+template <uint32_t SIZE, int MODE>
+int cmp() {
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, 0xFFF, loc, v);
+  if (r != EXEC_OK) return r;
+  compare_flags<SIZE>(v, D[reg_x()]);
+  add_cycles(COMPARE, SIZE);
+  return EXEC_OK;
+}
+
+template <uint32_t SIZE, int MODE>
+int cmpi() {
+  uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
+  mem_request(&PC, SIZE, &imm);
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<SIZE, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
+  if (r != EXEC_OK) return r;
+  compare_flags<SIZE>(imm, v);
+  add_cycles(MODE == 0 ? CMPI_DN : CMPI_MEM, SIZE);
+  return EXEC_OK;
+}
+
+constexpr ea::FormTable neg_forms = SIM_SIZED_MODES(neg);
+constexpr ea::FormTable negx_forms = SIM_SIZED_MODES(negx);
+constexpr ea::FormTable clr_forms = SIM_SIZED_MODES(clr);
+constexpr ea::FormTable tst_forms = SIM_SIZED_MODES(tst);
+constexpr ea::FormTable cmp_forms = SIM_SIZED_MODES(cmp);
+constexpr ea::FormTable cmpi_forms = SIM_SIZED_MODES(cmpi);
+
+}  // namespace
+
+int NEG() { return ea::run_form(neg_forms); }
+int NEGX() { return ea::run_form(negx_forms); }
+int CLR() { return ea::run_form(clr_forms); }
+int TST() { return ea::run_form(tst_forms); }
 
 int EXT() {
   uint32_t &reg = D[reg_y()];
@@ -232,15 +281,7 @@ int EXT() {
   return EXEC_OK;
 }
 
-int CMP() {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  int r = eff_addr(size, 0xFFF, 1);
-  if (r != EXEC_OK) return r;
-  compare(EV1, D[reg_x()], size);
-  add_cycles(COMPARE, size);
-  return EXEC_OK;
-}
+int CMP() { return ea::run_form(cmp_forms); }
 
 int CMPA() {
   const uint32_t size = (inst & 0x0100) ? LONG_MASK : WORD_MASK;
@@ -253,17 +294,7 @@ int CMPA() {
   return EXEC_OK;
 }
 
-int CMPI() {
-  uint32_t size;
-  if (decode_size(&size) != EXEC_OK) return EXEC_ILLEGAL;
-  uint32_t imm = 0;  // stays 0 when the fetch faults (its message is written)
-  mem_request(&PC, size, &imm);
-  int r = eff_addr(size, EA_DATA_ALT, 1);
-  if (r != EXEC_OK) return r;
-  compare(imm, EV1, size);
-  add_cycles(ea_is_dreg() ? CMPI_DN : CMPI_MEM, size);
-  return EXEC_OK;
-}
+int CMPI() { return ea::run_form(cmpi_forms); }
 
 // CMPM (Ay)+,(Ax)+: the source is read and its register stepped before the
 // destination is read, so (A0)+,(A0)+ compares two successive operands. A byte
@@ -283,4 +314,14 @@ int CMPM() {
   compare(src, dst, size);
   add_cycles(CMPM_POST, size);
   return EXEC_OK;
+}
+
+inst_handler arith_form(inst_handler h, uint32_t w) {
+  if (h == CMP) return ea::form_of(cmp_forms, w);
+  if (h == CMPI) return ea::form_of(cmpi_forms, w);
+  if (h == TST) return ea::form_of(tst_forms, w);
+  if (h == CLR) return ea::form_of(clr_forms, w);
+  if (h == NEG) return ea::form_of(neg_forms, w);
+  if (h == NEGX) return ea::form_of(negx_forms, w);
+  return nullptr;
 }

@@ -4,6 +4,7 @@
 // decimal correction of 6 per digit that carried or exceeded 9. It gives the
 // processor's results and its N and V for any byte, decimal digits or not.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "UTILS.h"
 #include "main.h"
@@ -22,7 +23,7 @@ struct BcdResult {
   int overflow;    // V: the correction changed the sign
 };
 
-BcdResult bcd_add(uint32_t src, uint32_t dst, uint32_t x) {
+SIM_INLINE BcdResult bcd_add(uint32_t src, uint32_t dst, uint32_t x) {
   const uint32_t sum = (src + dst + x) & 0x1FF;
   // Binary carries out of each digit, and digits that exceed 9.
   const uint32_t bc = ((src & dst) | (~sum & dst) | (src & ~sum)) & 0x88;
@@ -33,7 +34,7 @@ BcdResult bcd_add(uint32_t src, uint32_t dst, uint32_t x) {
           static_cast<int>(((~sum & res) >> 7) & 1)};
 }
 
-BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
+SIM_INLINE BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
   const uint32_t diff = (dst - src - x) & 0x1FF;
   const uint32_t bc = ((~dst & src) | (diff & ~dst) | (diff & src)) & 0x88;
   const uint32_t corf = bc - (bc >> 2);
@@ -43,7 +44,7 @@ BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
 }
 
 // C, X and V from the correction; N from the result; Z only cleared (multi-precision).
-void bcd_flags(const BcdResult &r) {
+SIM_INLINE void bcd_flags(const BcdResult &r) {
   cc_update(CC_KEEP, CC_N_R, CC_Z_MULTI, CC_KEEP, CC_KEEP, source, dest, r.value, BYTE_MASK, 0);
   uint16_t sr = static_cast<uint16_t>(SR & ~(SR_X | SR_V | SR_C));
   if (r.carry) sr |= SR_X | SR_C;
@@ -54,7 +55,9 @@ void bcd_flags(const BcdResult &r) {
 // ABCD and SBCD: Dy,Dx, or -(Ay),-(Ax). As for every -(An), the source is
 // lowered and read before the destination, so -(A0),-(A0) takes two successive
 // bytes, and a byte step on A7 is 2. A read beyond the memory halts.
-int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
+template <bool SUB>
+int bcd_binary() {
+  const auto op = SUB ? bcd_sub : bcd_add;
   const int rx = (inst >> 9) & 7, ry = inst & 7;
   const uint32_t x = (SR & SR_X) ? 1 : 0;
   if (!(inst & 0x0008)) {
@@ -67,7 +70,7 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
     inc_cyc(kAbcdSbcdCycles[REGISTER_FORM]);
     return EXEC_OK;
   }
-  const int rc = predec_pair(BYTE_MASK, ry, rx);
+  const int rc = ea::predec_pair<BYTE_MASK>(ry, rx);
   if (rc != EXEC_OK) return rc;
   const uint32_t ax = A[a_reg(rx)];
   const BcdResult r = op(source, dest, x);
@@ -80,12 +83,12 @@ int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
 
 }  // namespace
 
-int ABCD() { return bcd_binary(bcd_add); }
+int ABCD() { return bcd_binary<false>(); }
 
-int SBCD() { return bcd_binary(bcd_sub); }
+int SBCD() { return bcd_binary<true>(); }
 
 int NBCD() {
-  int rc = eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+  int rc = ea::read<BYTE_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (rc != EXEC_OK) return rc;
   source = dest = EV1 & BYTE_MASK;
   const BcdResult r = bcd_sub(dest, 0, (SR & SR_X) ? 1 : 0);

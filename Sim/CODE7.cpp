@@ -1,5 +1,6 @@
 // Shifts, rotates, bit operations, SWAP and TAS.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "UTILS.h"
 #include "main.h"
@@ -107,7 +108,7 @@ int SHIFT_ROT() {
   uint32_t size;
   int count, type;
   if ((inst & 0x00C0) == 0x00C0) {  // memory form: one place, word
-    int r = eff_addr(WORD_MASK, 0x1FC, 1);
+    int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0x1FC, EA1, EV1);
     if (r != EXEC_OK) return r;
     size = WORD_MASK;
     count = 1;
@@ -185,7 +186,7 @@ int BIT_OP() {
 }
 
 int TAS() {
-  int r = eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+  int r = ea::read<BYTE_MASK, 1>(inst & 0x3F, EA_DATA_ALT, EA1, EV1);
   if (r != EXEC_OK) return r;
   source = dest = result = EV1 & BYTE_MASK;
   cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, source, dest, result, BYTE_MASK, 0);

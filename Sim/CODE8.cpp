@@ -1,5 +1,6 @@
 // Program control: branches, jumps, returns, DBcc, Scc and NOP.
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "STACK.h"
 #include "main.h"
@@ -31,7 +32,7 @@ const int jsr_times[12] = {0, 0, 16, 0, 0, 18, 22, 18, 20, 18, 22, 0};
 
 // Displacement of BRA, BSR and Bcc: the low byte of inst, or when that is 0 the
 // word that follows. *wide tells the word form.
-int branch_disp(uint32_t *disp, bool *wide) {
+SIM_INLINE int branch_disp(uint32_t *disp, bool *wide) {
   const uint32_t b = inst & 0xFF;
   *wide = b == 0;
   if (!*wide) return from_2s_comp(b, BYTE_MASK, disp);
@@ -43,7 +44,7 @@ int branch_disp(uint32_t *disp, bool *wide) {
 
 // Pushes the return address (PC, past the whole instruction) and arms the
 // step-over stop there.
-int call_push() {
+SIM_INLINE int call_push() {
   const int r = push_long(PC);
   if (r != EXEC_OK) return r;
   if (sstep && stepToAddr == 0) {
@@ -55,7 +56,7 @@ int call_push() {
 
 // BRA and BSR: BSR reads its displacement first, so that the return address
 // it pushes lies past the whole instruction.
-int branch_always(bool call) {
+SIM_INLINE int branch_always(bool call) {
   uint32_t disp;
   bool wide;
   int r = branch_disp(&disp, &wide);
@@ -107,21 +108,37 @@ int DBCC() {
   return EXEC_OK;
 }
 
-int SCC() {
-  const int r = eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+namespace {
+
+template <int MODE>
+int scc() {
+  OpLoc loc;
+  uint32_t v = 0;
+  const int r = ea::read<BYTE_MASK, 1, MODE>(inst & 0x3F, EA_DATA_ALT, loc, v);
   if (r != EXEC_OK) return r;
   const bool set = check_condition((inst >> 8) & 0xF) != 0;
-  put(EA1, set ? 0xFF : 0x00, BYTE_MASK);
+  put(loc, set ? 0xFF : 0x00, BYTE_MASK);
   // A data register costs 6 when set and 4 when cleared; memory 8 plus the address time.
-  if (EA1.is_reg())
+  if (loc.is_reg())
     inc_cyc(set ? 6 : 4);
   else
     inc_cyc(8);
   return EXEC_OK;
 }
 
+constexpr inst_handler scc_forms[8] = {scc<0>, scc<1>, scc<2>, scc<3>, scc<4>, scc<5>, scc<6>, scc<7>};
+
+}  // namespace
+
+int SCC() { return scc_forms[(inst >> 3) & 7](); }
+
+inst_handler control_form(inst_handler h, uint32_t w) {
+  if (h == SCC) return scc_forms[(w >> 3) & 7];
+  return nullptr;
+}
+
 int JMP() {
-  const int r = eff_addr(WORD_MASK, EA_CONTROL, 0);
+  const int r = ea::read<WORD_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1, EV1);
   if (r != EXEC_OK) return r;
   PC = EA1.addr;
   inc_cyc(jmp_times[eff_addr_code(static_cast<int>(inst), 0)]);
@@ -129,7 +146,7 @@ int JMP() {
 }
 
 int JSR() {
-  int r = eff_addr(WORD_MASK, EA_CONTROL, 0);
+  int r = ea::read<WORD_MASK, 0>(inst & 0x3F, EA_CONTROL, EA1, EV1);
   if (r != EXEC_OK) return r;
   r = call_push();
   if (r != EXEC_OK) return r;

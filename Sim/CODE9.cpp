@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "CODE.h"
+#include "EA.h"
 #include "RUN.h"
 #include "SIMOPS2.h"
 #include "UTILS.h"
@@ -16,7 +17,7 @@
 // ---------------------------------------------------------------- exception instructions
 
 int CHK() {
-  const int r = eff_addr(WORD_MASK, 0xFFD, 1);
+  const int r = ea::read<WORD_MASK, 1>(inst & 0x3F, 0xFFD, EA1, EV1);
   if (r != EXEC_OK) return r;
   const int reg = (inst >> 9) & 7;
   const int32_t bound = static_cast<int16_t>(EV1 & 0xFFFF);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CODE.h"
+#include "EA.h"
 #include "UTILS.h"
 #include "main.h"
 #include "stdcrap.h"
@@ -12,83 +13,11 @@
 
 namespace {
 
-// Mode index: 0-6 for modes 000-110, 7-11 for mode 111 registers 000-100, -1 for no mode.
-// The mode-mask bit of an index is 1 << index.
-int mode_index(int mode, int reg) {
-  if (mode < 7) return mode;
-  return reg <= 4 ? 7 + reg : -1;
-}
-
-// Effective-address calculation times by mode index: byte/word, long.
-const int ea_times[12][2] = {
-    {0, 0},   {0, 0},   {4, 8},  {4, 8},   {6, 10}, {8, 12},
-    {10, 14}, {8, 12},  {12, 16}, {8, 12}, {10, 14}, {4, 8},
-};
-
-// Fetches an extension word (or long) from the instruction stream. A failed
-// fetch has already left its message; it then yields 0.
-uint32_t fetch_ext(uint32_t size) {
-  uint32_t v = 0;
-  if (mem_request(&PC, size, &v) != EXEC_OK) return 0;
-  return v;
-}
-
-uint32_t sext8(uint32_t v) { return (v & 0x80) ? (v | 0xFFFFFF00u) : (v & 0xFF); }
-uint32_t sext16(uint32_t v) { return (v & 0x8000) ? (v | 0xFFFF0000u) : (v & 0xFFFF); }
-
-// Displacement plus index of a brief extension word.
-uint32_t index_offset(uint32_t ext) {
-  const int reg = (ext >> 12) & 7;
-  uint32_t x = (ext & 0x8000) ? A[a_reg(reg)] : D[reg];
-  if (!(ext & 0x800)) x = sext16(x);
-  return sext8(ext) + x;
-}
-
 // The operand field of inst, and whether it is MOVE's destination.
-int select_field(int mask, bool *is_dest) {
+SIM_INLINE int select_field(int mask, bool *is_dest) {
   const int line = (inst >> 12) & 0xF;
   *is_dest = (line >= 1 && line <= 3) && mask == EA_DATA_ALT;
-  return *is_dest ? (((inst >> 6) & 7) << 3) | ((inst >> 9) & 7) : inst & 0x3F;
-}
-
-void add_ea_time(int idx, uint32_t size) { inc_cyc(ea_times[idx][size == LONG_MASK ? 1 : 0]); }
-
-// Memory address of a memory mode (index 2-10), fetching its extension words.
-// (An)+ is not stepped here; -(An) is. With sign_abs_w the absolute word is
-// sign-extended into the 24-bit space.
-uint32_t memory_address(int idx, int reg, uint32_t size, bool sign_abs_w) {
-  switch (idx) {
-    case 2:
-    case 3:
-      return A[a_reg(reg)];
-    case 4: {
-      uint32_t &an = A[a_reg(reg)];
-      an -= step_of(size, reg);
-      return an;
-    }
-    case 5: {
-      const uint32_t disp = sext16(fetch_ext(WORD_MASK));
-      return A[a_reg(reg)] + disp;
-    }
-    case 6: {
-      const uint32_t ext = fetch_ext(WORD_MASK);
-      return A[a_reg(reg)] + index_offset(ext);
-    }
-    case 7: {
-      const uint32_t w = fetch_ext(WORD_MASK);
-      return (sign_abs_w && w > 0x7FFF) ? 0xFF0000u + w : w;
-    }
-    case 8:
-      return fetch_ext(LONG_MASK);
-    case 9: {
-      const uint32_t base = PC;  // address of the extension word
-      return base + sext16(fetch_ext(WORD_MASK));
-    }
-    default: {  // 10: d8(PC,Xn)
-      const uint32_t base = PC;
-      return base + index_offset(fetch_ext(WORD_MASK));
-    }
-  }
+  return *is_dest ? ea::move_dest_field(inst) : inst & 0x3F;
 }
 
 }  // namespace
@@ -96,68 +25,30 @@ uint32_t memory_address(int idx, int reg, uint32_t size, bool sign_abs_w) {
 int eff_addr(uint32_t size, int mask, int add_times) {
   bool to_dest;
   const int field = select_field(mask, &to_dest);
-  const int reg = field & 7;
-  const int idx = mode_index(field >> 3, reg);
-  if (idx < 0 || !(mask & (1 << idx)) || (idx == 1 && size == BYTE_MASK)) return EXEC_ILLEGAL;
-
   OpLoc &EA = to_dest ? EA2 : EA1;
   uint32_t &EV = to_dest ? EV2 : EV1;
-  int r = EXEC_OK;
-  switch (idx) {
-    case 0:
-      EA = reg_loc(D[reg]);
-      EV = D[reg] & size;
-      break;
-    case 1: {
-      uint32_t &an = A[a_reg(reg)];
-      EA = reg_loc(an);
-      EV = an & size;
-      break;
-    }
-    case 11:
-      global_temp = fetch_ext(size == LONG_MASK ? LONG_MASK : WORD_MASK);
-      EA = reg_loc(global_temp);
-      EV = global_temp & size;
-      break;
-    default: {
-      const uint32_t addr = memory_address(idx, reg, size, true);
-      // An absolute long is read in full (so a high byte faults) but located in 24 bits.
-      EA = mem_loc(idx == 8 ? (addr & 0x00FFFFFF) : addr);
-      r = mem_req(addr, size, &EV);
-      if (idx == 3) A[a_reg(reg)] += step_of(size, reg);
-      break;
-    }
+  switch (size) {
+    case BYTE_MASK:
+      return add_times ? ea::read<BYTE_MASK, 1>(field, mask, EA, EV) : ea::read<BYTE_MASK, 0>(field, mask, EA, EV);
+    case WORD_MASK:
+      return add_times ? ea::read<WORD_MASK, 1>(field, mask, EA, EV) : ea::read<WORD_MASK, 0>(field, mask, EA, EV);
+    default:
+      return add_times ? ea::read<LONG_MASK, 1>(field, mask, EA, EV) : ea::read<LONG_MASK, 0>(field, mask, EA, EV);
   }
-  if (add_times) add_ea_time(idx, size);
-  return r;
 }
 
 int eff_addr_noread(uint32_t size, int mask, int add_times) {
   bool to_dest;
   const int field = select_field(mask, &to_dest);
-  const int reg = field & 7;
-  const int idx = mode_index(field >> 3, reg);
-  if (idx < 0 || !(mask & (1 << idx))) return EXEC_FAILURE;
-
   OpLoc &EA = to_dest ? EA2 : EA1;
-  switch (idx) {
-    case 0:
-      EA = reg_loc(D[reg]);
-      break;
-    case 1:
-      EA = reg_loc(A[a_reg(reg)]);
-      break;
-    case 11:
-      global_temp = fetch_ext(size == LONG_MASK ? LONG_MASK : WORD_MASK);
-      EA = reg_loc(global_temp);
-      break;
+  switch (size) {
+    case BYTE_MASK:
+      return add_times ? ea::locate<BYTE_MASK, 1>(field, mask, EA) : ea::locate<BYTE_MASK, 0>(field, mask, EA);
+    case WORD_MASK:
+      return add_times ? ea::locate<WORD_MASK, 1>(field, mask, EA) : ea::locate<WORD_MASK, 0>(field, mask, EA);
     default:
-      EA = mem_loc(memory_address(idx, reg, size, false));
-      if (idx == 3) A[a_reg(reg)] += step_of(size, reg);
-      break;
+      return add_times ? ea::locate<LONG_MASK, 1>(field, mask, EA) : ea::locate<LONG_MASK, 0>(field, mask, EA);
   }
-  if (add_times) add_ea_time(idx, size);
-  return EXEC_OK;
 }
 
 int eff_addr_code(int inst, int start) {
@@ -180,13 +71,11 @@ uint32_t step_of(uint32_t size, int reg) {
 }
 
 int predec_pair(uint32_t size, int ry, int rx) {
-  uint32_t &ay = A[a_reg(ry)];
-  ay -= step_of(size, ry);
-  const int r = mem_req(ay, size, &source);
-  if (r != EXEC_OK) return r;
-  uint32_t &ax = A[a_reg(rx)];
-  ax -= step_of(size, rx);
-  return mem_req(ax, size, &dest);
+  switch (size) {
+    case BYTE_MASK: return ea::predec_pair<BYTE_MASK>(ry, rx);
+    case WORD_MASK: return ea::predec_pair<WORD_MASK>(ry, rx);
+    default: return ea::predec_pair<LONG_MASK>(ry, rx);
+  }
 }
 
 int decode_size(uint32_t *result) {
@@ -315,6 +204,19 @@ const inst_handler names[NUM_INST_ROWS] = {
 
 const inst_handler *handlers = names;
 
+inst_handler specialised_handler(int row, uint32_t w) {
+  const inst_handler h = names[row];
+  if (h == MOVE || h == MOVEA) return move_form(h, w);
+  if (h == LEA) return lea_form(w);
+  if (h == SCC) return control_form(h, w);
+  if (h == ADD || h == SUB || h == ADDI || h == SUBI || h == ADDQ || h == SUBQ || h == ADDA || h == SUBA ||
+      h == ADDX || h == SUBX)
+    return add_sub_form(h, w);
+  if (h == CMP || h == CMPI || h == TST || h == CLR || h == NEG || h == NEGX) return arith_form(h, w);
+  if (h == AND || h == OR || h == EOR || h == ANDI || h == ORI || h == EORI || h == NOT) return logic_form(h, w);
+  return nullptr;
+}
+
 namespace {
 
 // Row of every opcode word, built once from the table (first match wins); 0xFF for none.
@@ -377,37 +279,78 @@ void append_halt_message(int code) {
   }
 }
 
-}  // namespace
+// A word of no row.
+int no_row() { return EXEC_ILLEGAL; }
 
-int exec_inst() {
-  bpRead = false;
-  bpWrite = false;
+// Handler of every opcode word for the step: the row's handler, or a form
+// specialised to the word's size and operands; no_row for a word of no row.
+struct FastOps {
+  inst_handler op[0x10000];
+  FastOps() {
+    for (uint32_t w = 0; w < 0x10000; w++) {
+      const int row = lookup.row[w] == 0xFF ? -1 : lookup.row[w];
+      op[w] = row < 0 ? no_row : specialised_handler(row, w);
+      if (!op[w]) op[w] = names[row];
+    }
+  }
+};
+const FastOps fast_ops;
+
+// The rare end of a step: a fault, a halt or a trace exception.
+__attribute__((noinline)) void step_tail() {
+  if (errflg && exec_result != EXEC_BUS_ERROR && exec_result != EXEC_ADDRESS_ERROR) errflg = 0;
+  if (exec_result != EXEC_OK) {
+    halt = true;
+    append_halt_message(exec_result);
+  }
+  if (SR & SR_T) {
+    halt = true;
+    append_at_location("TRACE exception occurred");
+  }
+}
+
+// The previous instruction failed: a bus or address error sets errflg.
+__attribute__((noinline)) void after_failure() {
   if (exec_result == EXEC_BUS_ERROR || exec_result == EXEC_ADDRESS_ERROR) errflg = 1;
+}
+
+// The handler of the fetched word on the slow road: a trace line first, or a
+// test's stand-in table.
+__attribute__((noinline)) inst_handler traced_handler() {
+  const int cur_row = decode_row(inst);
+  if (cur_row < 0) return no_row;
+  if (trace) {
+    std::snprintf(Simbuffer, sizeof Simbuffer, "PC=%08X  Code=%04X  %s", PC - 2, inst,
+                  inst_arr[cur_row].name);
+    ErrorStream << Simbuffer;
+  }
+  return handlers == names ? fast_ops.op[inst] : handlers[cur_row];
+}
+
+SIM_INLINE void exec_body() {
+  // The opcode fetch: a successful one is the instruction's first read.
+  const uint32_t pc = PC;
+  if (__builtin_expect(!access_ok(pc, WORD_MASK), 0)) {
+    bpRead = false;
+    exec_result = mem_fault(pc, WORD_MASK);
+    return;  // the fault repeats next step and halts there
+  }
+  inst = load_be(memory + pc, WORD_MASK);
+  bpRead = true;
+  readEA = pc;
+  PC = pc + 2;
+  const inst_handler h =
+      __builtin_expect(trace || handlers != names, 0) ? traced_handler() : fast_ops.op[inst];
+  exec_result = h();
+  // One test for everything unusual.
+  if (__builtin_expect(exec_result != EXEC_OK || errflg || (SR & SR_T), 0)) step_tail();
+}
+
+SIM_INLINE void exec_step() {
+  bpWrite = false;
+  if (__builtin_expect(exec_result != EXEC_OK, 0)) after_failure();
   try {
-    exec_result = mem_request(&PC, WORD_MASK, &inst);
-    if (exec_result != EXEC_OK) return 0;  // the fault repeats next step and halts there
-
-    const int cur_row = decode_row(inst);
-    if (cur_row >= 0) {
-      if (trace) {
-        std::snprintf(Simbuffer, sizeof Simbuffer, "PC=%08X  Code=%04X  %s", PC - 2, inst,
-                      inst_arr[cur_row].name);
-        ErrorStream << Simbuffer;
-      }
-      exec_result = handlers[cur_row]();
-    } else {
-      exec_result = EXEC_ILLEGAL;
-    }
-
-    if (errflg && exec_result != EXEC_BUS_ERROR && exec_result != EXEC_ADDRESS_ERROR) errflg = 0;
-    if (exec_result != EXEC_OK) {
-      halt = true;
-      append_halt_message(exec_result);
-    }
-    if (SR & SR_T) {
-      halt = true;
-      append_at_location("TRACE exception occurred");
-    }
+    exec_body();
   } catch (...) {
     std::snprintf(Simbuffer, sizeof Simbuffer,
                   "ERROR: An exception occurred in routine 'exec_inst'.\nPC=%08X  Code=%04X",
@@ -416,25 +359,35 @@ int exec_inst() {
     trace = 1;
     sstep = 0;
   }
+}
+
+}  // namespace
+
+int exec_inst() {
+  exec_step();
   return 0;
 }
 
 int runprog() {
   halt = false;
-  exec_inst();
-  if (errflg) {
-    halt = true;
-    ErrorStream << "Address or Bus error during exception processing. Execution halted";
-  }
-  if (PC == runToAddr) {
-    trace = 1;
-    runToAddr = 0;
-  }
-  if (sstep && PC == stepToAddr) {
-    trace = 1;
-    stepToAddr = 0;
+  exec_step();
+  if (__builtin_expect(errflg || PC == runToAddr || (sstep && PC == stepToAddr) || trace || halt, 0)) {
+    if (errflg) {
+      halt = true;
+      ErrorStream << "Address or Bus error during exception processing. Execution halted";
+    }
+    if (PC == runToAddr) {
+      trace = 1;
+      runToAddr = 0;
+    }
+    if (sstep && PC == stepToAddr) {
+      trace = 1;
+      stepToAddr = 0;
+    }
+    OLD_PC = PC;
+    if (trace || halt) runMode = false;
+    return 0;
   }
   OLD_PC = PC;
-  if (trace || halt) runMode = false;
   return 0;
 }

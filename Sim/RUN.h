@@ -73,7 +73,8 @@ constexpr int NUM_INST_ROWS = 87;
 extern const int offsets[17];                     // first row of each opcode line, offsets[16] = 87
 extern const inst_rec inst_arr[NUM_INST_ROWS];    // rows, within a line in match priority order
 extern const inst_handler names[NUM_INST_ROWS];   // handler of each row
-// Table the step dispatches through: names, or a test's stand-ins.
+// Table the step dispatches through: names, or a test's stand-ins. While it
+// is names, the step runs each word's specialised form of the same handler.
 extern const inst_handler *handlers;
 // Row of the decode table that an opcode word selects, -1 for none.
 int decode_row(uint32_t word);

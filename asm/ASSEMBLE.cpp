@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,11 +29,35 @@ bool sourceReadFailed = false;
 // 40 MiB of S-records and a few listing lines. The sizes are looked at after
 // every 256 lines, or sooner once the location has moved by 64 KiB (a line
 // writes S-records in step with it), so that a bound may be passed by a few
-// hundred lines or by one line's block of code.
+// hundred lines or by one line's block of code. A listing grows with its
+// source, at 5 to 12 bytes per source byte in real programs: its bound is
+// 32 MiB or 32 bytes per source byte, whichever is larger, so that sources
+// of a million lines still list.
 constexpr long MAX_LISTING_BYTES = 32L << 20;
+constexpr long LISTING_BYTES_PER_SOURCE_BYTE = 32;
 constexpr long MAX_SREC_BYTES = 128L << 20;
 constexpr int CHECK_LINES = 256;
 constexpr uint32_t CHECK_MOVE = 0x10000;
+
+long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
+
+// The listing bound for a source of this many bytes.
+long listingBoundFor(long sourceBytes) {
+    if (sourceBytes <= MAX_LISTING_BYTES / LISTING_BYTES_PER_SOURCE_BYTE)
+        return MAX_LISTING_BYTES;
+    if (sourceBytes > LONG_MAX / LISTING_BYTES_PER_SOURCE_BYTE)
+        return LONG_MAX;
+    return sourceBytes * LISTING_BYTES_PER_SOURCE_BYTE;
+}
+
+// The size of an open file, left at its start; 0 when it cannot be told.
+long fileBytes(FILE* f) {
+    long size = 0;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
+    std::rewind(f);
+    return size < 0 ? 0 : size;
+}
 
 int stopCode = 0;              // the code of the bound that stopped the assembly, or 0
 int stopLine = 0;              // the source line on which it was reached
@@ -59,7 +84,7 @@ void checkOutputBounds() {
     linesUnchecked = 0;
     locAtCheck = loc;
     int code = 0;
-    if (listFile != nullptr && std::ftell(listFile) > MAX_LISTING_BYTES)
+    if (listFile != nullptr && std::ftell(listFile) > listingBound)
         code = E_LISTING_TOO_LARGE;
     else if (objFile != nullptr && std::ftell(objFile) > MAX_SREC_BYTES)
         code = E_SREC_TOO_LARGE;
@@ -78,13 +103,117 @@ bool endsWord(char c) {
     return c == '\0' || isWhite(c);
 }
 
+// A delimiter set of tokenize as bits, held in registers: one test per
+// character. Bytes from 128 up are looked for in the string itself.
+class Delimiters {
+public:
+    explicit Delimiters(const char* delim) : text_(delim) {
+        for (const char* d = delim; *d != '\0'; ++d) {
+            unsigned char c = static_cast<unsigned char>(*d);
+            if (c < 64)
+                below64_ |= uint64_t{1} << c;
+            else if (c < 128)
+                below128_ |= uint64_t{1} << (c - 64);
+            else
+                high_ = true;
+        }
+    }
+    bool has(char ch) const {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 64)
+            return ((below64_ >> c) & 1) != 0;
+        if (c < 128)
+            return ((below128_ >> (c - 64)) & 1) != 0;
+        return high_ && std::strchr(text_, ch) != nullptr;
+    }
+
+private:
+    const char* text_;
+    uint64_t below64_ = 0;
+    uint64_t below128_ = 0;
+    bool high_ = false;
+};
+
+const char* skipBlanks(const char* p) {
+    while (isWhite(*p))
+        p++;
+    return p;
+}
+
+// The token that begins at p, by tokenize's rules: "''" makes an empty token
+// that runs to the next delimiter; otherwise a dot that is a delimiter
+// opens the token, and the token runs to the next delimiter outside
+// parentheses. Returns where the token stops; *text is where its text
+// begins, *length how long that text is.
+const char* scanToken(const char* p, const Delimiters& delim, const char** text, size_t* length) {
+    *text = p;
+    if (p[0] == '\'' && p[1] == '\'') {
+        while (*p != '\0' && !delim.has(*p))
+            p++;
+        *length = 0;
+        return p;
+    }
+    const char* start = p;
+    if (*p == '.' && delim.has('.'))
+        p++;
+    int depth = 0;
+    for (; *p != '\0'; p++) {
+        if (*p == '(')
+            depth++;
+        else if (*p == ')')
+            depth--;
+        else if (depth <= 0 && delim.has(*p))
+            break;
+    }
+    *length = static_cast<size_t>(p - start);
+    return p;
+}
+
+// The delimiters of the line engine's tokens.
+const char LINE_DELIMITERS[] = ", \t\n";
+
+// The operation word of a line as tokenize would make it token[1], copied
+// into word (of size bytes) when it fits, else made empty.
+void operationWord(const char* line, char* word, size_t size) {
+    const Delimiters delim(LINE_DELIMITERS);
+    const char* p = line;
+    const char* text = line;
+    size_t length = 0;
+    if (!isWhite(*p) && *p != '\0') {
+        // A label comes first.
+        p = scanToken(p, delim, &text, &length);
+        if (delim.has(*p) && *p != '.')
+            p++;
+    }
+    p = skipBlanks(p);
+    length = 0;
+    if (*p != '\0')
+        scanToken(p, delim, &text, &length);
+    if (length >= size)
+        length = 0;
+    std::memcpy(word, text, length);
+    word[length] = '\0';
+}
+
 bool labelChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '$';
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '_' || c == '$';
+    return std::isalnum(u);
+}
+
+// ASCII letters are folded here; only other bytes need the C library.
+int foldCase(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80)
+        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    return std::toupper(u);
 }
 
 bool sameIgnoringCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+        if (foldCase(*a) != foldCase(*b))
             return false;
     return *a == *b;
 }
@@ -184,31 +313,42 @@ bool evalCondition(CondKind kind, int* errorPtr) {
     }
 }
 
-// The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself.
-// Returns false for any other operation word.
-bool engineKeyword(int* errorPtr) {
-    const char* op = token[1];
-    bool isEndm = sameIgnoringCase(op, "ENDM") || (sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0);
-    CondKind kind = C_NONE;
-    if (!isEndm) {
+// What an operation word is to the engine itself.
+enum EngineWord { W_OTHER, W_ENDM, W_COND, W_ENDC };
+
+// The ENDM, MEXIT, IFxx and ENDC words that the engine handles itself, told
+// from the operation word alone; kind is set for a conditional directive.
+EngineWord engineWord(const char* op, CondKind* kind) {
+    switch (foldCase(op[0])) {
+    case 'E':
+        if (sameIgnoringCase(op, "ENDM"))
+            return W_ENDM;
+        return sameIgnoringCase(op, "ENDC") ? W_ENDC : W_OTHER;
+    case 'M':
+        return sameIgnoringCase(op, "MEXIT") && !skipCond && macroNestLevel > 0 ? W_ENDM : W_OTHER;
+    case 'I':
+        *kind = C_NONE;
         for (const condRow& row : condWords)
             if (sameIgnoringCase(op, row.word)) {
-                kind = row.kind;
+                *kind = row.kind;
                 break;
             }
-        if (kind == C_IFARG && macroNestLevel <= 0)
-            kind = C_NONE;
+        if (*kind == C_IFARG && macroNestLevel <= 0)
+            *kind = C_NONE;
+        return *kind != C_NONE ? W_COND : W_OTHER;
+    default:
+        return W_OTHER;
     }
-    bool isEndc = !isEndm && kind == C_NONE && sameIgnoringCase(op, "ENDC");
-    if (!isEndm && kind == C_NONE && !isEndc)
-        return false;
+}
 
+// Carries out an engine word on the tokenized line.
+void engineKeyword(EngineWord word, CondKind kind, int* errorPtr) {
     if (token[0][0] != '\0')
         raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
-    if (isEndm) {
+    if (word == W_ENDM) {
         nestLevel = 0;
         endmFlag = true;
-    } else if (isEndc) {
+    } else if (word == W_ENDC) {
         if (nestLevel > 0)
             nestLevel--;
         if (nestLevel == 0)
@@ -224,7 +364,6 @@ bool engineKeyword(int* errorPtr) {
         }
         printCond = true;
     }
-    return true;
 }
 
 // Rows of the bit-field instructions take a specification in braces after
@@ -305,6 +444,7 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             return 0x400;
         }
         setSourceFolder(fileName);
+        listingBound = listingBoundFor(fileBytes(inFile));
         // An output name equal to the source's (a source named *.L68) would
         // destroy the source: such an output is written beside it instead.
         std::string listName = outputName(workName, ".L68");
@@ -446,8 +586,6 @@ int assemble(char* text, int* errorPtr) {
         copyLine(capLine, text);
         strcap(capLine, capLine);
         char* first = skipSpace(capLine);
-        tokenize(capLine, ", \t\n", token, tokens);
-
         if (*first == '*' || *first == ';') {
             // Lines of an expansion that is not listed stay out of the listing.
             if (pass2 && listFlag && !skipList)
@@ -455,8 +593,18 @@ int assemble(char* text, int* errorPtr) {
             return 0;
         }
 
-        if (!engineKeyword(errorPtr) && !skipCond)
+        // The operation word tells an engine word (none is longer than
+        // five characters); only those lines are split into tokens.
+        char op[8];
+        operationWord(capLine, op, sizeof op);
+        CondKind kind = C_NONE;
+        EngineWord word = engineWord(op, &kind);
+        if (word != W_OTHER) {
+            tokenize(capLine, LINE_DELIMITERS, token, tokens);
+            engineKeyword(word, kind, errorPtr);
+        } else if (!skipCond) {
             createCode(capLine, errorPtr);
+        }
 
         if (pass2) {
             int code = *errorPtr;
@@ -673,45 +821,37 @@ char* fieldParse(char* p, opDescriptor* d, int* errorPtr) {
 }
 
 int tokenize(char* instr, const char* delim, char** tokenArray, char* store) {
-    for (int i = 0; i < MAXTOKENS; i++)
-        tokenArray[i] = empty;
-    bool dotDelim = std::strchr(delim, '.') != nullptr;
-    auto isDelim = [delim](char c) { return c != '\0' && std::strchr(delim, c) != nullptr; };
-
+    std::fill_n(tokenArray, MAXTOKENS, static_cast<char*>(empty));
+    const Delimiters delimiters(delim);
     int index = isWhite(*instr) ? 1 : 0;
     int made = 0;
-    char* p = instr;
+    const char* p = instr;
     char* t = store;
     char* storeEnd = store + TOKENCHARS;
     while (*p != '\0' && index < MAXTOKENS && storeEnd - t >= 2) {
-        p = skipSpace(p);
+        p = skipBlanks(p);
         if (*p == '\0')
             break;
         tokenArray[index] = t;
-        if (p[0] == '\'' && p[1] == '\'') {
-            // '' alone makes an empty token; what follows it to the delimiter is dropped.
-            while (*p != '\0' && !isDelim(*p))
-                p++;
-        } else {
-            if (dotDelim && *p == '.')
-                *t++ = *p++;
-            int depth = 0;
-            while (*p != '\0' && storeEnd - t > 1) {
-                if (*p == '(')
-                    depth++;
-                else if (*p == ')')
-                    depth--;
-                else if (depth <= 0 && isDelim(*p))
-                    break;
-                *t++ = *p++;
-            }
+        const char* text;
+        size_t length;
+        const char* stop = scanToken(p, delimiters, &text, &length);
+        // A token longer than the store has room for is cut there, and
+        // ends the tokens.
+        size_t room = static_cast<size_t>(storeEnd - t) - 1;
+        if (length > room) {
+            length = room;
+            stop = text + room;
         }
+        std::memcpy(t, text, length);
+        t += length;
         *t++ = '\0';
+        p = stop;
         index++;
         made++;
-        if (isDelim(*p) && *p != '.')
+        if (delimiters.has(*p) && *p != '.')
             p++;
-        p = skipSpace(p);
+        p = skipBlanks(p);
     }
     return made;
 }

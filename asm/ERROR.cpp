@@ -110,8 +110,14 @@ int printError(FILE* outFile, int errorCode, int lineNum) {
         setBuffer(text);
     }
     if (outFile != nullptr) {
-        std::fputs(numBuf, outFile);
-        std::fputs(buffer, outFile);
+        // Text for the listing goes out through the listing's own writer.
+        if (outFile == listFile) {
+            listText(numBuf);
+            listText(buffer);
+        } else {
+            std::fputs(numBuf, outFile);
+            std::fputs(buffer, outFile);
+        }
     }
     if (messageSink) {
         try {

@@ -256,7 +256,7 @@ extern int nestLevel;    // depth of conditional directives met since skipping b
 extern bool printCond;   // this line is a conditional directive whose result is listed
 extern bool skipList;    // this line is not to be listed
 
-extern char* token[MAXTOKENS];    // tokens of the line: [0] label, [1] operation, operands
+extern char* token[MAXTOKENS];    // tokens of an IFxx/ENDC/ENDM/MEXIT line: [0] label, [1] operation, operands
 extern char tokens[TOKENCHARS];   // the text of those tokens
 
 extern int macroNestLevel;           // macro expansions running (0 to 256)

@@ -1,6 +1,8 @@
 // Instruction look-up: the operation word and its size suffix, found in the
 // instruction table or, failing that, as a macro name.
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "PROTO.h"
 
@@ -15,20 +17,71 @@ bool isWordChar(char c) {
            c == '-';
 }
 
-const instruction* findRow(const char* word) {
-    int low = 0;
-    int high = tableSize - 1;
-    while (low <= high) {
-        int middle = (low + high) / 2;
-        int cmp = std::strcmp(word, instTable[middle].mnemonic);
-        if (cmp == 0)
-            return &instTable[middle];
-        if (cmp > 0)
-            low = middle + 1;
-        else
-            high = middle - 1;
+// The rows by their mnemonic, so that a look-up reads one slot: a mnemonic
+// of up to eight characters is packed into a 64-bit key (zero bytes after
+// it), hashed into open addressing over a power of two of slots at most a
+// third full. Longer mnemonics, if the table ever has any, are compared in
+// full. Built from the table at first use.
+class RowIndex {
+public:
+    RowIndex() {
+        size_t slots = 16;
+        while (slots < 3 * static_cast<size_t>(tableSize))
+            slots *= 2;
+        mask_ = slots - 1;
+        slots_.assign(slots, Slot{0, -1});
+        for (int row = 0; row < tableSize; row++) {
+            const char* mnemonic = instTable[row].mnemonic;
+            size_t length = std::strlen(mnemonic);
+            if (length > KEY_CHARS) {
+                longRows_.push_back(row);
+                continue;
+            }
+            uint64_t key = keyOf(mnemonic, length);
+            size_t at = hashOf(key) & mask_;
+            while (slots_[at].row >= 0)
+                at = (at + 1) & mask_;
+            slots_[at] = Slot{key, row};
+        }
     }
-    return nullptr;
+    const instruction* find(const char* word, size_t length) const {
+        if (length > KEY_CHARS) {
+            for (int row : longRows_)
+                if (std::strcmp(word, instTable[row].mnemonic) == 0)
+                    return &instTable[row];
+            return nullptr;
+        }
+        uint64_t key = keyOf(word, length);
+        for (size_t at = hashOf(key) & mask_; slots_[at].row >= 0; at = (at + 1) & mask_)
+            if (slots_[at].key == key)
+                return &instTable[slots_[at].row];
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t KEY_CHARS = 8;
+    struct Slot {
+        uint64_t key;
+        int row;   // -1: a free slot
+    };
+    static uint64_t keyOf(const char* word, size_t length) {
+        uint64_t key = 0;
+        for (size_t i = 0; i < length; i++)
+            key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+        return key;
+    }
+    static size_t hashOf(uint64_t key) {
+        key *= 0x9E3779B97F4A7C15u;
+        return static_cast<size_t>(key >> 40);
+    }
+    std::vector<Slot> slots_;
+    std::vector<int> longRows_;   // rows whose mnemonic has no key
+    size_t mask_ = 0;
+};
+
+const instruction* findRow(const char* word, size_t length) {
+    static const RowIndex index;
+    return index.find(word, length);
 }
 
 }  // namespace
@@ -74,7 +127,7 @@ char* instLookup(char* p, const instruction** instPtrPtr, char* sizePtr, int* er
             return nullptr;
         }
 
-        const instruction* row = findRow(word);
+        const instruction* row = findRow(word, static_cast<size_t>(n));
         if (row != nullptr) {
             if (row->flavorCount > 0 && row->flavorPtr[0].exec == bitField && !BITflag) {
                 raiseError(errorPtr, E_INV_OPCODE);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "PROTO.h"
+#include "TEXTOUT.h"
 
 namespace {
 
@@ -13,10 +14,12 @@ long firstLocationLine = -1;
 
 constexpr int CODE_START = 10;   // the code field starts after "LLLLLLLL= "
 constexpr int CODE_LIMIT = 31;   // the code field is full once a unit would pass this
+constexpr size_t FIELD_WIDTH = 32;   // columns of the location and code field
 
 // Expands TABs to the listing's stops (12, 20, 44) into out, at most 247
-// characters, and ends the text with a newline.
-void expandTabs(const char* text, char* out) {
+// characters, and ends the text with a newline. Returns the end of the text
+// (nothing is terminated).
+char* expandTabs(const char* text, char* out) {
     constexpr int limit = 247;
     int n = 0;
     for (const char* s = text; *s != '\0' && n < limit; ++s) {
@@ -32,10 +35,24 @@ void expandTabs(const char* text, char* out) {
     }
     if (n == 0 || out[n - 1] != '\n')
         out[n++] = '\n';
-    out[n] = '\0';
+    return out + n;
 }
 
+// Longest text listLine writes for one line: the field, the line number, a
+// marker and the expanded text with its newline.
+constexpr size_t LINE_OUT = FIELD_WIDTH + 12 + sizeof lineIdent + 248;
+
 }  // namespace
+
+int listWrite(const char* text, size_t length) {
+    if (listFile == nullptr)
+        return 1;
+    return std::fwrite(text, 1, length, listFile) == length ? 0 : 1;
+}
+
+int listText(const char* text) {
+    return listWrite(text, std::strlen(text));
+}
 
 int initList(char* name) {
     firstLocationLine = -1;
@@ -44,9 +61,11 @@ int initList(char* name) {
 }
 
 int listLoc() {
-    std::snprintf(listData, sizeof listData, (offsetMode || showEqual) ? "%08X= " : "%08X  ",
-                  static_cast<unsigned>(loc));
-    listPtr = listData + CODE_START;
+    char* p = putHex(listData, static_cast<uint32_t>(loc), 8);
+    *p++ = (offsetMode || showEqual) ? '=' : ' ';
+    *p++ = ' ';
+    *p = '\0';
+    listPtr = p;
     return 0;
 }
 
@@ -66,13 +85,12 @@ int listObj(int32_t data, int size) {
         continuation = true;
     }
     size_t room = sizeof listData - static_cast<size_t>(listPtr - listData);
-    uint32_t value = static_cast<uint32_t>(data);
-    if (size == 1)
-        listPtr += std::snprintf(listPtr, room, "%02X ", value & 0xFF);
-    else if (size == 2)
-        listPtr += std::snprintf(listPtr, room, "%04X ", value & 0xFFFF);
-    else
-        listPtr += std::snprintf(listPtr, room, "%08X ", value);
+    size_t digits = static_cast<size_t>(size) * 2;
+    if (room < digits + 2)
+        return 1;
+    listPtr = putHex(listPtr, static_cast<uint32_t>(data), static_cast<int>(digits));
+    *listPtr++ = ' ';
+    *listPtr = '\0';
     return 0;
 }
 
@@ -88,18 +106,28 @@ int listLine(const char* text, const char* marker) {
     try {
         bool located = listData[0] != ' ' && listData[0] != '\0';
         long at = located && firstLocationLine < 0 ? std::ftell(listFile) : -1;
-        std::fprintf(listFile, "%-32.32s", listData);
+        // The whole line is built here and written at once.
+        char out[LINE_OUT];
+        size_t field = strnlen(listData, FIELD_WIDTH);
+        std::memcpy(out, listData, field);
+        std::memset(out + field, ' ', FIELD_WIDTH - field);
+        char* p = out + FIELD_WIDTH;
         if (continuation) {
-            std::fputc('\n', listFile);
+            *p++ = '\n';
         } else {
-            char expanded[256];
-            expandTabs(text, expanded);
-            if (marker[0] != '\0')
-                std::fprintf(listFile, "%6d%s %s", lineNumL68, marker, expanded);
-            else
-                std::fprintf(listFile, "%6d  %s", lineNumL68, expanded);
+            p = putDecimal(p, lineNumL68, 6);
+            size_t length = strnlen(marker, sizeof lineIdent - 1);
+            if (length > 0) {
+                std::memcpy(p, marker, length);
+                p += length;
+                *p++ = ' ';
+            } else {
+                *p++ = ' ';
+                *p++ = ' ';
+            }
+            p = expandTabs(text, p);
         }
-        if (std::ferror(listFile))
+        if (listWrite(out, static_cast<size_t>(p - out)) != 0)
             return 1;
         if (at >= 0)
             firstLocationLine = at;
@@ -115,21 +143,29 @@ int finishList() {
     if (listFile == nullptr)
         return 1;
     try {
-        std::fputs("\n", listFile);
+        char counts[80];
+        listText("\n");
         if (errorCount == 0)
-            std::fputs("No errors detected\n", listFile);
-        else
-            std::fprintf(listFile, "%d error%s detected\n", errorCount, errorCount > 1 ? "s" : "");
+            listText("No errors detected\n");
+        else {
+            std::snprintf(counts, sizeof counts, "%d error%s detected\n", errorCount, errorCount > 1 ? "s" : "");
+            listText(counts);
+        }
         if (warningCount == 0)
-            std::fputs("No warnings generated\n", listFile);
-        else
-            std::fprintf(listFile, "%d warning%s generated\n", warningCount, warningCount > 1 ? "s" : "");
+            listText("No warnings generated\n");
+        else {
+            std::snprintf(counts, sizeof counts, "%d warning%s generated\n", warningCount,
+                          warningCount > 1 ? "s" : "");
+            listText(counts);
+        }
         if (CREflag)
             optCRE();
         // The start address goes over the first location, not over a message
         // line that may open the file.
-        if (firstLocationLine >= 0 && std::fseek(listFile, firstLocationLine, SEEK_SET) == 0)
-            std::fprintf(listFile, "%08X", startAddress);
+        if (firstLocationLine >= 0 && std::fseek(listFile, firstLocationLine, SEEK_SET) == 0) {
+            char start[8];
+            listWrite(start, static_cast<size_t>(putHex(start, startAddress, 8) - start));
+        }
         bool failed = std::ferror(listFile) != 0;
         if (std::fclose(listFile) != 0)
             failed = true;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "PROTO.h"
+#include "TEXTOUT.h"
 
 namespace {
 
@@ -21,15 +22,30 @@ const char header[] = "S021000036384B50524F4720202031314352454154454420425920566
 // Starts a record of the given type: "S", the type, two count placeholders
 // and the address with digits characters.
 void startRecord(char type, uint32_t address, int digits) {
-    std::snprintf(sRecord, sizeof sRecord, "S%c00%0*X", type, digits, address);
-    objPtr = sRecord + 4 + digits;
+    sRecord[0] = 'S';
+    sRecord[1] = type;
+    sRecord[2] = '0';
+    sRecord[3] = '0';
+    objPtr = putHex(sRecord + 4, address, digits);
+    *objPtr = '\0';
     byteCount = digits / 2;
     checksum = checkValue(static_cast<int32_t>(address));
 }
 
+// Values never have more digits than given: they are masked to their size.
 void appendHex(uint32_t value, int digits) {
     size_t room = sizeof sRecord - static_cast<size_t>(objPtr - sRecord);
-    objPtr += std::snprintf(objPtr, room, "%0*X", digits, value);
+    if (room < static_cast<size_t>(digits) + 1)
+        return;
+    objPtr = putHex(objPtr, value, digits);
+    *objPtr = '\0';
+}
+
+// Every byte of the S-record file goes out through here.
+int objWrite(const char* text, size_t length) {
+    if (objFile == nullptr)
+        return 1;
+    return std::fwrite(text, 1, length, objFile) == length ? 0 : 1;
 }
 
 }  // namespace
@@ -38,7 +54,7 @@ int initObj(char* name) {
     objFile = std::fopen(name, "w");
     if (objFile == nullptr)
         return 1;
-    std::fputs(header, objFile);
+    objWrite(header, sizeof header - 1);
     lineFlag = false;
     return 0;
 }
@@ -90,19 +106,15 @@ int writeObj() {
         return 1;
     try {
         byteCount++;
-        char count[3];
-        std::snprintf(count, sizeof count, "%02X", byteCount & 0xFF);
-        sRecord[2] = count[0];
-        sRecord[3] = count[1];
+        putHex(sRecord + 2, static_cast<uint32_t>(byteCount) & 0xFF, 2);
         checksum = (checksum + byteCount) & 0xFF;
         appendHex(~static_cast<uint32_t>(checksum) & 0xFF, 2);
-        size_t n = std::strlen(sRecord);
+        size_t n = static_cast<size_t>(objPtr - sRecord);
         if (n + 1 < sizeof sRecord) {
             sRecord[n] = '\n';
-            sRecord[n + 1] = '\0';
+            sRecord[++n] = '\0';
         }
-        std::fputs(sRecord, objFile);
-        return std::ferror(objFile) ? 1 : 0;
+        return objWrite(sRecord, n);
     } catch (...) {
         exceptionReport("writeObj");
         return 1;
@@ -124,6 +136,9 @@ int finishObj() {
         else
             startRecord('7', startAddress, 8);
         if (writeObj() != 0)
+            result = 1;
+        // A failed write earlier on stays marked on the stream.
+        if (std::ferror(objFile))
             result = 1;
         if (std::fclose(objFile) != 0)
             result = 1;

@@ -20,6 +20,9 @@ int assemble(char* line, int* errorPtr);
 int createCode(char* capLine, int* errorPtr);
 int pickMask(int size, const flavor* flavorPtr, int* errorPtr);
 char* fieldParse(char* p, opDescriptor* d, int* errorPtr);
+// Splits instr at the delimiters (parenthesised text stays whole) into
+// tokens: [0] the label, [1] the operation word and so on, absent ones
+// empty; returns the number of tokens made.
 int tokenize(char* instr, const char* delim, char** token, char* tokens);
 int strcap(char* d, const char* s);
 // Copies a line into a MAXLINE buffer, cut to fit.
@@ -102,6 +105,10 @@ int doOp(int32_t val1, int32_t val2, char op, int32_t* result);
 char* instLookup(char* p, const instruction** instPtrPtr, char* sizePtr, int* errorPtr);
 
 // ---- LISTING: listing file ------------------------------------------------
+// Every byte of the listing goes out through these two: 0, or 1 when the
+// file is not open or the write fails.
+int listWrite(const char* text, size_t length);
+int listText(const char* text);
 int initList(char* name);
 int listLoc();
 int listObj(int32_t data, int size);

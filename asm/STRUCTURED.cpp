@@ -7,6 +7,7 @@
 
 #include "CODEGEN.h"
 #include "PROTO.h"
+#include "TEXTOUT.h"
 
 namespace {
 
@@ -48,10 +49,23 @@ bool same(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
+// A generated label's name: "." and the number in hex without leading
+// zeros, in lower or upper case. Returns the end of the name, terminated.
+char* labelName(char* out, uint32_t number, bool upper) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    int n = hexLength(number);
+    out[0] = '.';
+    for (int i = n; i >= 1; i--) {
+        out[i] = digits[number & 0xF];
+        number >>= 4;
+    }
+    out[n + 1] = '\0';
+    return out + n + 1;
+}
+
 std::string labelText(uint32_t number) {
     char text[12];
-    std::snprintf(text, sizeof text, ".%x", number);
-    return text;
+    return std::string(text, labelName(text, number, false));
 }
 
 uint32_t kindOf(uint32_t number) {
@@ -71,7 +85,7 @@ void checkClosed(uint32_t number, int* errorPtr) {
     if (!pass2)
         return;
     char name[12];
-    std::snprintf(name, sizeof name, ".%X", number);
+    labelName(name, number, true);
     int code = 0;
     if (lookup(name, 0, &code) != nullptr || code == E_EXCEPTION)
         return;
@@ -535,7 +549,7 @@ void assembleStc(const char* text) {
         lineIdent[marker + 1] = '\0';
     }
     char copy[MAXLINE];
-    std::snprintf(copy, sizeof copy, "%s", text);
+    copyLine(copy, text);
     int code = 0;
     continuation = false;
     printCond = false;

@@ -1,37 +1,105 @@
 // Symbol table: 27 buckets of entries kept in byte order of name, each with
-// an ordered index beside it so that look-up and insertion stay logarithmic
-// when a source defines many thousands of names.
+// an ordered index beside it so that insertion stays logarithmic when a
+// source defines many thousands of names, and one hash index over all of
+// them for the far more frequent look-ups.
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <string>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "PROTO.h"
+#include "TEXTOUT.h"
 
 namespace {
 
-// Per bucket: name -> entry, in the same byte order as the bucket's list.
-std::map<std::string, symbolEntry*> bucketIndex[27];
+// The entries, in blocks that never move, in the order they were made: the
+// second pass meets names in much the same order, so its look-ups read
+// neighbouring memory.
+constexpr size_t BLOCK_SHIFT = 12;
+constexpr size_t BLOCK_ENTRIES = size_t{1} << BLOCK_SHIFT;
+std::vector<std::unique_ptr<symbolEntry[]>> blocks;
+size_t entriesMade = 0;
 
-// The significant part of a name: its first 33 characters.
-std::string significant(const char* sym) {
-    size_t n = 0;
-    while (n < SIGCHARS && sym[n] != '\0')
-        n++;
-    return std::string(sym, n);
+symbolEntry& entryAt(uint32_t number) {
+    return blocks[number >> BLOCK_SHIFT][number & (BLOCK_ENTRIES - 1)];
+}
+
+symbolEntry* newEntry() {
+    if (entriesMade == blocks.size() * BLOCK_ENTRIES)
+        blocks.emplace_back(new symbolEntry[BLOCK_ENTRIES]());
+    symbolEntry* e = &entryAt(static_cast<uint32_t>(entriesMade));
+    entriesMade++;
+    return e;
+}
+
+// Per bucket: name -> entry, in the same byte order as the bucket's list;
+// the keys are views of the entries' own names.
+std::map<std::string_view, symbolEntry*> bucketIndex[27];
+
+// Every entry by its name: open addressing over a power of two of slots,
+// at most half of them used. A slot keeps the name's hash beside the
+// entry's number, so that a probe reads an entry only when the hashes agree.
+struct Slot {
+    uint32_t hash;
+    uint32_t entry;   // the entry's number plus one; 0: a free slot
+};
+constexpr size_t FIRST_SLOTS = 1024;
+std::vector<Slot> slots;
+size_t slotsUsed = 0;
+
+uint32_t nameHash(const char* name, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; i++)
+        h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+    return h ^ (h >> 16);
+}
+
+// The slot holding the name (length characters), or the free slot where it
+// would go.
+Slot& slotOf(const char* name, size_t length, uint32_t h) {
+    size_t mask = slots.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots[at];
+        if (slot.entry == 0)
+            return slot;
+        if (slot.hash == h) {
+            const char* other = entryAt(slot.entry - 1).name;
+            if (std::memcmp(other, name, length) == 0 && other[length] == '\0')
+                return slot;
+        }
+    }
+}
+
+// Doubles the slots once half of them are used.
+void makeRoom() {
+    if (2 * (slotsUsed + 1) <= slots.size())
+        return;
+    std::vector<Slot> old(2 * slots.size(), Slot{0, 0});
+    old.swap(slots);
+    size_t mask = slots.size() - 1;
+    for (const Slot& s : old) {
+        if (s.entry == 0)
+            continue;
+        size_t at = s.hash & mask;
+        while (slots[at].entry != 0)
+            at = (at + 1) & mask;
+        slots[at] = s;
+    }
 }
 
 void emptyTable() {
+    std::vector<Slot>(FIRST_SLOTS, Slot{0, 0}).swap(slots);
+    slotsUsed = 0;
     for (int b = 0; b < 27; b++) {
-        symbolEntry* e = htable[b];
-        while (e != nullptr) {
-            symbolEntry* next = e->next;
-            delete e;
-            e = next;
-        }
         htable[b] = nullptr;
         bucketIndex[b].clear();
     }
+    blocks.clear();
+    entriesMade = 0;
 }
 
 }  // namespace
@@ -49,34 +117,38 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
             emptyTable();
             symbolInit = true;
         }
-        std::string name = significant(sym);
-        int b = hash(name.c_str());
-        std::map<std::string, symbolEntry*>& index = bucketIndex[b];
-        auto it = index.lower_bound(name);
-        if (it != index.end() && it->first == name) {
+        size_t length = strnlen(sym, SIGCHARS);
+        uint32_t h = nameHash(sym, length);
+        Slot* slot = &slotOf(sym, length, h);
+        if (slot->entry != 0) {
             if (create)
                 raiseError(errorPtr, E_MULTIPLE_DEFS);
-            return it->second;
+            return &entryAt(slot->entry - 1);
         }
         if (!create) {
             raiseError(errorPtr, E_UNDEFINED);
             return nullptr;
         }
-        symbolEntry* e = new symbolEntry();
+        makeRoom();
+        slot = &slotOf(sym, length, h);
+        if (entriesMade >= UINT32_MAX)
+            throw std::length_error("symbol table full");
+        int b = hash(sym);
+        std::map<std::string_view, symbolEntry*>& index = bucketIndex[b];
+        auto it = index.lower_bound(std::string_view(sym, length));
+        symbolEntry* e = newEntry();
         e->value = 0;
         e->flags = 0;
-        std::memcpy(e->name, name.c_str(), name.size() + 1);
-        try {
-            e->next = it == index.end() ? nullptr : it->second;
-            auto placed = index.emplace_hint(it, name, e);
-            if (placed == index.begin())
-                htable[b] = e;
-            else
-                std::prev(placed)->second->next = e;
-        } catch (...) {
-            delete e;
-            throw;
-        }
+        std::memcpy(e->name, sym, length);
+        e->name[length] = '\0';
+        e->next = it == index.end() ? nullptr : it->second;
+        auto placed = index.emplace_hint(it, std::string_view(e->name, length), e);
+        if (placed == index.begin())
+            htable[b] = e;
+        else
+            std::prev(placed)->second->next = e;
+        *slot = Slot{h, static_cast<uint32_t>(entriesMade)};
+        slotsUsed++;
         return e;
     } catch (...) {
         exceptionOnLine("lookup", errorPtr);
@@ -112,11 +184,24 @@ void clearSymbols() {
 int optCRE() {
     if (listFile == nullptr)
         return 0;
-    std::fputs("\n\nSYMBOL TABLE INFORMATION\n", listFile);
-    std::fputs("Symbol-name         Value\n", listFile);
-    std::fputs("-------------------------\n", listFile);
+    listText("\n\nSYMBOL TABLE INFORMATION\n");
+    listText("Symbol-name         Value\n");
+    listText("-------------------------\n");
+    // One row: the name padded to 18 columns, two blanks, the value in hex.
+    char row[SIGCHARS + 32];
     for (int b = 0; b < 27; b++)
-        for (symbolEntry* e = htable[b]; e != nullptr; e = e->next)
-            std::fprintf(listFile, "%-18s  %X\n", e->name, static_cast<unsigned>(e->value));
+        for (symbolEntry* e = htable[b]; e != nullptr; e = e->next) {
+            size_t n = strnlen(e->name, SIGCHARS);
+            std::memcpy(row, e->name, n);
+            char* p = row + n;
+            for (; n < 18; n++)
+                *p++ = ' ';
+            *p++ = ' ';
+            *p++ = ' ';
+            uint32_t value = static_cast<uint32_t>(e->value);
+            p = putHex(p, value, hexLength(value));
+            *p++ = '\n';
+            listWrite(row, static_cast<size_t>(p - row));
+        }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "HexBoxCtrl.h"
 #include "LayoutHelp.h"
 #include "OutWindow.h"
+#include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
@@ -203,6 +204,16 @@ void Vorlane_rivu2Frame::InitAsmStart()
     }
     // Only the first argument is opened; the others are ignored.
     const wxString path = wxTheApp->argv[1];
+    // A file that exists but cannot be read gets no page (saving it would
+    // blank the file): it is reported, and a new page opens instead.
+    std::string bytes;
+    if (ReadFileBytes(std::string(path.fn_str()), bytes) == ReadResult::Unreadable) {
+        ShowMessageBox(wxString::Format(_("The file could not be read:\n%s"), path), _("Error"),
+                       wxOK | wxICON_ERROR | wxCENTRE, this);
+        wxCommandEvent made(wxEVT_MENU, idMenuFileNew);
+        OnMenuFileNew(made);
+        return;
+    }
     OpenFilepath.push_back(path);
     OpenFilename.push_back(path.AfterLast('/'));
     wxStyledTextCtrl* page = CreateSourcePage();

@@ -142,8 +142,23 @@ bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
     wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(index));
     if (!page)
         return false;
+    // A source file holds one byte per character: others would silently become "?".
+    const wxString text = page->GetText();
+    size_t foreign = 0;
+    for (wxUniChar c : text)
+        if (c.GetValue() > 0xFF)
+            ++foreign;
+    if (foreign > 0) {
+        const int answer = ShowMessageBox(
+            wxString::Format(_("This text holds %zu character(s) that a source file cannot keep; they would "
+                               "be saved as \"?\".\nSave anyway?"),
+                             foreign),
+            _("Confirm:"), wxYES_NO | wxICON_WARNING | wxCENTRE, this);
+        if (answer != wxYES)
+            return false;
+    }
     std::string error;
-    if (!WriteFileBytes(FileSystemName(path), ToCore(page->GetText()), error)) {
+    if (!WriteFileBytes(FileSystemName(path), ToCore(text), error)) {
         ShowMessageBox(wxString::Format(_("The file could not be saved:\n%s\n\n%s"), path, FromCore(error)),
                        _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
         return false;

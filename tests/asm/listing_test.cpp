@@ -233,3 +233,17 @@ TEST(ListingFile, CannotBeCreated) {
 }
 
 }  // namespace
+
+// A long program lists in full: the listing's bound grows with the source,
+// past the fixed 32 MiB that stops a short source's runaway expansions.
+TEST(ListingBound, ALongSourceListsInFull) {
+    std::string text;
+    for (int i = 0; i < 700000; i++)
+        text += "\tNOP\n";
+    text += "\tEND\t0\n";
+    Assembly a = assembleText(text);
+    EXPECT_EQ(a.errors, 0);
+    EXPECT_GT(a.listing.size(), size_t{32} << 20);
+    EXPECT_NE(a.listing.find("No errors detected"), std::string::npos);
+    EXPECT_FALSE(a.srec.empty());
+}

@@ -145,6 +145,8 @@ TEST_F(InstLookupTest, SizeSuffixes) {
         {"ADD", "ADD", SZ_NONE, 0, ""},
         {"ZZZ", nullptr, 0, E_INV_OPCODE, nullptr},
         {"AAA", nullptr, 0, E_INV_OPCODE, nullptr},
+        {"SECTIONS\n", nullptr, 0, E_INV_OPCODE, nullptr},   // eight characters, one past SECTION
+        {"SECTIO\n", nullptr, 0, E_INV_OPCODE, nullptr},
     };
     for (const Case& c : cases) {
         std::string text = c.text;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
@@ -65,6 +66,17 @@ protected:
     }
     void TearDown() override
     {
+        // A page hands its selection to the X selections; the toolkit keeps
+        // that copy until the selection is taken back.
+        for (bool primary : {true, false}) {
+            wxTheClipboard->UsePrimarySelection(primary);
+            if (wxTheClipboard->Open()) {
+                wxTheClipboard->Clear();
+                wxTheClipboard->Close();
+            }
+        }
+        wxTheClipboard->UsePrimarySelection(false);
+        PumpEvents(20);
         FrameTest::TearDown();
         SetMessageBoxHook(previousBox);
         SetFileDialogHook(previousDialog);

@@ -151,6 +151,25 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndKeepsTheMark)
     fs::create_directories(folder);
 }
 
+TEST_F(FilesTest, CharactersASourceCannotHoldAreNotDroppedWithoutAsking)
+{
+    ShowFrame();
+    const fs::path file = folder / "euro.X68";
+    editor::WriteBytes(file, "old\n");
+    Open(file);
+    Current()->SetText(wxString::FromUTF8("* 5 \u20ac, caf\u00e9\n"));
+    editor::answers.push_back(wxNO);
+    Command(Frame::idMenuFileSave);
+    ASSERT_EQ(editor::boxes.size(), 1u);
+    EXPECT_TRUE(editor::boxes[0].text.StartsWith("This text holds 1 character(s)")) << editor::boxes[0].text;
+    EXPECT_EQ(editor::ReadBytes(file), "old\n");
+    EXPECT_EQ(Title(1), "euro.X68*");
+    editor::answers.push_back(wxYES);
+    Command(Frame::idMenuFileSave);
+    EXPECT_EQ(editor::ReadBytes(file), "* 5 ?, caf\xe9\n");
+    EXPECT_EQ(Title(1), "euro.X68^");
+}
+
 TEST_F(FilesTest, AFileThatCannotBeReadGetsNoPage)
 {
     ShowFrame();

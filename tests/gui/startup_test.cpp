@@ -186,6 +186,19 @@ TEST_F(StartTest, MissingFileGivesAnEmptyPageAndNoMessage)
         EXPECT_FALSE(w->IsShown() && w != frame) << "a window was left open: " << w->GetName();
 }
 
+TEST_F(StartTest, AFileThatCannotBeReadIsReportedAndANewPageOpens)
+{
+    // A folder named on the command line exists but is no source.
+    CommandLine args({VORLANE_SOURCE_DIR "/tests/gui/fixtures"});
+    Start();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxCaption, "Error");
+    EXPECT_TRUE(boxText.StartsWith("The file could not be read:")) << boxText;
+    ASSERT_EQ(frame->FileNotebook->GetPageCount(), 1u);
+    EXPECT_EQ(FramePeer::OpenFilepath(*frame), std::vector<wxString>{""});
+    EXPECT_TRUE(frame->FileNotebook->GetPageText(0).EndsWith(".X68*"));
+}
+
 TEST_F(StartTest, BareFileNameIsTitleAndPath)
 {
     CommandLine args({"plain.X68"});

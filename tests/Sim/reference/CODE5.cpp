@@ -1,0 +1,99 @@
+// Decimal arithmetic.
+//
+// The digit arithmetic is the 68000's own: a binary add or subtract, then a
+// decimal correction of 6 per digit that carried or exceeded 9. It gives the
+// processor's results and its N and V for any byte, decimal digits or not.
+
+#include "ref.h"
+
+namespace ref {
+
+namespace {
+
+// Execution times: ABCD and SBCD Dy,Dx and -(Ay),-(Ax); NBCD on a data register
+// and on memory (before its effective-address time).
+enum { REGISTER_FORM = 0, MEMORY_FORM = 1 };
+const int kAbcdSbcdCycles[2] = {6, 18};
+const int kNbcdCycles[2] = {6, 8};
+
+struct BcdResult {
+  uint32_t value;  // the corrected byte
+  int carry;       // decimal carry or borrow: C and X
+  int overflow;    // V: the correction changed the sign
+};
+
+BcdResult bcd_add(uint32_t src, uint32_t dst, uint32_t x) {
+  const uint32_t sum = (src + dst + x) & 0x1FF;
+  // Binary carries out of each digit, and digits that exceed 9.
+  const uint32_t bc = ((src & dst) | (~sum & dst) | (src & ~sum)) & 0x88;
+  const uint32_t dc = (((sum + 0x66) ^ sum) & 0x110) >> 1;
+  const uint32_t corf = (bc | dc) - ((bc | dc) >> 2);
+  const uint32_t res = (sum + corf) & 0x1FF;
+  return {res & 0xFF, static_cast<int>(((bc | (sum & ~res)) >> 7) & 1),
+          static_cast<int>(((~sum & res) >> 7) & 1)};
+}
+
+BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
+  const uint32_t diff = (dst - src - x) & 0x1FF;
+  const uint32_t bc = ((~dst & src) | (diff & ~dst) | (diff & src)) & 0x88;
+  const uint32_t corf = bc - (bc >> 2);
+  const uint32_t res = (diff - corf) & 0x1FF;
+  return {res & 0xFF, static_cast<int>(((bc | (~diff & res)) >> 7) & 1),
+          static_cast<int>(((diff & ~res) >> 7) & 1)};
+}
+
+// C, X and V from the correction; N from the result; Z only cleared (multi-precision).
+void bcd_flags(const BcdResult &r) {
+  ref::cc_update(CC_KEEP, CC_N_R, CC_Z_MULTI, CC_KEEP, CC_KEEP, source, dest, r.value, BYTE_MASK, 0);
+  uint16_t sr = static_cast<uint16_t>(SR & ~(SR_X | SR_V | SR_C));
+  if (r.carry) sr |= SR_X | SR_C;
+  if (r.overflow) sr |= SR_V;
+  SR = sr;
+}
+
+// ABCD and SBCD: Dy,Dx, or -(Ay),-(Ax). As for every -(An), the source is
+// lowered and read before the destination, so -(A0),-(A0) takes two successive
+// bytes, and a byte step on A7 is 2. A read beyond the memory halts.
+int bcd_binary(BcdResult (*op)(uint32_t, uint32_t, uint32_t)) {
+  const int rx = (inst >> 9) & 7, ry = inst & 7;
+  const uint32_t x = (SR & SR_X) ? 1 : 0;
+  if (!(inst & 0x0008)) {
+    source = D[ry] & BYTE_MASK;
+    dest = D[rx] & BYTE_MASK;
+    const BcdResult r = op(source, dest, x);
+    result = r.value;
+    D[rx] = (D[rx] & ~BYTE_MASK) | result;
+    bcd_flags(r);
+    ref::inc_cyc(kAbcdSbcdCycles[REGISTER_FORM]);
+    return EXEC_OK;
+  }
+  const int rc = ref::predec_pair(BYTE_MASK, ry, rx);
+  if (rc != EXEC_OK) return rc;
+  const uint32_t ax = A[ref::a_reg(rx)];
+  const BcdResult r = op(source, dest, x);
+  result = r.value;
+  ref::ref_put(mem_loc(ax), result, BYTE_MASK);
+  bcd_flags(r);
+  ref::inc_cyc(kAbcdSbcdCycles[MEMORY_FORM]);
+  return EXEC_OK;
+}
+
+}  // namespace
+
+int ABCD() { return bcd_binary(bcd_add); }
+
+int SBCD() { return bcd_binary(bcd_sub); }
+
+int NBCD() {
+  int rc = ref::eff_addr(BYTE_MASK, EA_DATA_ALT, 1);
+  if (rc != EXEC_OK) return rc;
+  source = dest = EV1 & BYTE_MASK;
+  const BcdResult r = bcd_sub(dest, 0, (SR & SR_X) ? 1 : 0);
+  result = r.value;
+  ref::ref_put(EA1, result, BYTE_MASK);
+  bcd_flags(r);
+  ref::inc_cyc(kNbcdCycles[((inst >> 3) & 7) == 0 ? REGISTER_FORM : MEMORY_FORM]);
+  return EXEC_OK;
+}
+
+}  // namespace ref
