@@ -40,21 +40,49 @@ const int mover_t_m_times[11] = {0, 0, 8, 0, 8, 12, 14, 12, 16, 0, 0};
 
 namespace {
 
-template <uint32_t SIZE>
+// MOVE by its size, its source mode field (SMODE) and whether the destination
+// is a data register; operands in locals. The destination is read before it
+// is written (as the processor does not, but as this core always has), so the
+// write cannot fault and the value read back is the value moved.
+template <uint32_t SIZE, int SMODE, bool TO_DN>
 int move() {
-  int r = ea::read<SIZE, 0>(inst & 0x3F, 0xFFF, EA1, EV1);
+  OpLoc from_loc, to_loc;
+  uint32_t v = 0, old = 0;
+  int r = ea::read<SIZE, 0, SMODE>(inst & 0x3F, 0xFFF, from_loc, v);
   if (r != EXEC_OK) return r;
   const int to_field = ea::move_dest_field(inst);
-  r = ea::read<SIZE, 0>(to_field, EA_DATA_ALT, EA2, EV2);
+  r = ea::read<SIZE, 0, TO_DN ? 0 : -1>(to_field, EA_DATA_ALT, to_loc, old);
   if (r != EXEC_OK) return r;
-  dest = EV2;
-  put(EA2, EV1, SIZE);
-  value_of(EA2, &EV2, SIZE);
-  const int from = ea::mode_index(inst & 0x3F);
-  const int to = ea::mode_index(to_field);
+  put(to_loc, v, SIZE);
+  value_of(to_loc, &v, SIZE);
+  const int from = SMODE < 7 ? SMODE : ea::mode_index(inst & 0x3F);
+  const int to = TO_DN ? 0 : ea::mode_index(to_field);
   inc_cyc(SIZE == LONG_MASK ? move_l_times[from][to] : move_bw_times[from][to]);
-  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, EV1, dest, EV2, SIZE, 0);
+  cc_update(CC_KEEP, CC_N_R, CC_Z_R, CC_V_CLR, CC_C_CLR, v, old, v, SIZE, 0);
   return EXEC_OK;
+}
+
+#define MOVE_MODES(S, D) \
+  { move<S, 0, D>, move<S, 1, D>, move<S, 2, D>, move<S, 3, D>, move<S, 4, D>, move<S, 5, D>, move<S, 6, D>, move<S, 7, D> }
+// Rows byte, word, long; then the source mode; then to memory or an address
+// register (0) or to a data register (1).
+constexpr inst_handler move_forms[3][2][8] = {
+    {MOVE_MODES(BYTE_MASK, false), MOVE_MODES(BYTE_MASK, true)},
+    {MOVE_MODES(WORD_MASK, false), MOVE_MODES(WORD_MASK, true)},
+    {MOVE_MODES(LONG_MASK, false), MOVE_MODES(LONG_MASK, true)},
+};
+#undef MOVE_MODES
+
+// The MOVE instance of word w; null for line 0.
+inst_handler move_of(uint32_t w) {
+  int size;
+  switch ((w >> 12) & 3) {
+    case 1: size = 0; break;
+    case 3: size = 1; break;
+    case 2: size = 2; break;
+    default: return nullptr;
+  }
+  return move_forms[size][((w >> 6) & 7) == 0 ? 1 : 0][(w >> 3) & 7];
 }
 
 template <uint32_t SIZE>
@@ -72,24 +100,15 @@ int movea() {
 }  // namespace
 
 int MOVE() {
-  switch ((inst >> 12) & 3) {
-    case 1: return move<BYTE_MASK>();
-    case 3: return move<WORD_MASK>();
-    case 2: return move<LONG_MASK>();
-    default: return EXEC_ILLEGAL;
-  }
+  const inst_handler h = move_of(inst);
+  return h ? h() : EXEC_ILLEGAL;
 }
 
 int MOVEA() { return (inst & 0x1000) ? movea<WORD_MASK>() : movea<LONG_MASK>(); }
 
 inst_handler move_form(inst_handler h, uint32_t w) {
   if (h == MOVEA) return (w & 0x1000) ? movea<WORD_MASK> : movea<LONG_MASK>;
-  switch ((w >> 12) & 3) {
-    case 1: return move<BYTE_MASK>;
-    case 3: return move<WORD_MASK>;
-    case 2: return move<LONG_MASK>;
-    default: return nullptr;
-  }
+  return move_of(w);
 }
 
 int MOVEP() {

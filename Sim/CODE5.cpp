@@ -45,8 +45,9 @@ SIM_INLINE BcdResult bcd_sub(uint32_t src, uint32_t dst, uint32_t x) {
 
 // C, X and V from the correction; N from the result; Z only cleared (multi-precision).
 SIM_INLINE void bcd_flags(const BcdResult &r) {
-  cc_update(CC_KEEP, CC_N_R, CC_Z_MULTI, CC_KEEP, CC_KEEP, source, dest, r.value, BYTE_MASK, 0);
-  uint16_t sr = static_cast<uint16_t>(SR & ~(SR_X | SR_V | SR_C));
+  uint16_t sr = static_cast<uint16_t>(SR & ~(SR_X | SR_N | SR_V | SR_C));
+  if (r.value != 0) sr &= static_cast<uint16_t>(~SR_Z);
+  if (r.value & 0x80) sr |= SR_N;
   if (r.carry) sr |= SR_X | SR_C;
   if (r.overflow) sr |= SR_V;
   SR = sr;
@@ -70,12 +71,19 @@ int bcd_binary() {
     inc_cyc(kAbcdSbcdCycles[REGISTER_FORM]);
     return EXEC_OK;
   }
-  const int rc = ea::predec_pair<BYTE_MASK>(ry, rx);
+  // The operands in locals; the destination byte was just read, so its write
+  // cannot fault.
+  uint32_t &ay = A[a_reg(ry)];
+  ay -= ea::step<BYTE_MASK>(ry);
+  uint32_t src = 0, dst = 0;
+  int rc = mem_req(ay, BYTE_MASK, &src);
   if (rc != EXEC_OK) return rc;
-  const uint32_t ax = A[a_reg(rx)];
-  const BcdResult r = op(source, dest, x);
-  result = r.value;
-  put(mem_loc(ax), result, BYTE_MASK);
+  uint32_t &ax = A[a_reg(rx)];
+  ax -= ea::step<BYTE_MASK>(rx);
+  rc = mem_req(ax, BYTE_MASK, &dst);
+  if (rc != EXEC_OK) return rc;
+  const BcdResult r = op(src, dst, x);
+  mem_put(r.value, ax, BYTE_MASK);
   bcd_flags(r);
   inc_cyc(kAbcdSbcdCycles[MEMORY_FORM]);
   return EXEC_OK;

@@ -346,19 +346,63 @@ SIM_INLINE void exec_body() {
   if (__builtin_expect(exec_result != EXEC_OK || errflg || (SR & SR_T), 0)) step_tail();
 }
 
+// The message and the stop of an exception thrown out of a handler.
+__attribute__((noinline)) void caught_exception() {
+  std::snprintf(Simbuffer, sizeof Simbuffer,
+                "ERROR: An exception occurred in routine 'exec_inst'.\nPC=%08X  Code=%04X",
+                PC - 2, inst);
+  ErrorStream << Simbuffer;
+  trace = 1;
+  sstep = 0;
+}
+
 SIM_INLINE void exec_step() {
   bpWrite = false;
   if (__builtin_expect(exec_result != EXEC_OK, 0)) after_failure();
   try {
     exec_body();
   } catch (...) {
-    std::snprintf(Simbuffer, sizeof Simbuffer,
-                  "ERROR: An exception occurred in routine 'exec_inst'.\nPC=%08X  Code=%04X",
-                  PC - 2, inst);
-    ErrorStream << Simbuffer;
-    trace = 1;
-    sstep = 0;
+    caught_exception();
   }
+}
+
+// The run-control rules after an instruction: a fault during exception
+// processing, the run-to and step-over stops, and the end of a continuous run.
+__attribute__((noinline)) int run_control() {
+  if (errflg) {
+    halt = true;
+    ErrorStream << "Address or Bus error during exception processing. Execution halted";
+  }
+  if (PC == runToAddr) {
+    trace = 1;
+    runToAddr = 0;
+  }
+  if (sstep && PC == stepToAddr) {
+    trace = 1;
+    stepToAddr = 0;
+  }
+  OLD_PC = PC;
+  if (trace || halt) runMode = false;
+  return 0;
+}
+
+// A step in full: after a failure, while tracing, with a test's stand-in
+// table, or when the opcode fetch faults.
+__attribute__((noinline)) int full_step() {
+  halt = false;
+  exec_step();
+  return run_control();
+}
+
+// The end of a fast step whose handler returned r or left something unusual.
+__attribute__((noinline)) int finish_step(int r) {
+  exec_result = r;
+  try {
+    if (r != EXEC_OK || errflg || (SR & SR_T)) step_tail();
+  } catch (...) {
+    caught_exception();
+  }
+  return run_control();
 }
 
 }  // namespace
@@ -368,26 +412,29 @@ int exec_inst() {
   return 0;
 }
 
+// The usual step in few tests: nothing pending before it (no failure, no
+// trace, the step's own table, a fetchable opcode) and, after it, one test of
+// every word that asks for the slow end.
 int runprog() {
+  const uint32_t pc = PC;
+  if (__builtin_expect((exec_result | trace) != 0 || handlers != names || !access_ok(pc, WORD_MASK), 0))
+    return full_step();
   halt = false;
-  exec_step();
-  if (__builtin_expect(errflg || PC == runToAddr || (sstep && PC == stepToAddr) || trace || halt, 0)) {
-    if (errflg) {
-      halt = true;
-      ErrorStream << "Address or Bus error during exception processing. Execution halted";
-    }
-    if (PC == runToAddr) {
-      trace = 1;
-      runToAddr = 0;
-    }
-    if (sstep && PC == stepToAddr) {
-      trace = 1;
-      stepToAddr = 0;
-    }
-    OLD_PC = PC;
-    if (trace || halt) runMode = false;
-    return 0;
+  bpWrite = false;
+  inst = load_be(memory + pc, WORD_MASK);
+  bpRead = true;
+  readEA = pc;
+  PC = pc + 2;
+  int r;
+  try {
+    r = fast_ops.op[inst]();
+  } catch (...) {
+    caught_exception();  // exec_result stays as it was: no step tail
+    return run_control();
   }
+  if (__builtin_expect((r | errflg | sstep | trace | static_cast<int>(halt) | (SR & SR_T)) != 0 ||
+                           PC == runToAddr, 0))
+    return finish_step(r);
   OLD_PC = PC;
   return 0;
 }

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -37,8 +39,42 @@ symbolEntry* newEntry() {
 }
 
 // Per bucket: name -> entry, in the same byte order as the bucket's list;
-// the keys are views of the entries' own names.
-std::map<std::string_view, symbolEntry*> bucketIndex[27];
+// the keys are views of the entries' own names. Their nodes come from one
+// arena that is released whole when the table is emptied, and the indexes
+// are then made anew over the old ones without running their destructors:
+// those would only hand each node back to the arena, and visiting a few
+// hundred thousand nodes one by one cost more than building them.
+//
+// A key holds the name's first eight bytes as a big-endian number beside
+// the view, so that most comparisons settle without reading the name.
+struct IndexKey {
+    uint64_t head;           // the first eight bytes, zero after the name's end
+    std::string_view name;
+};
+
+IndexKey indexKey(const char* name, size_t length) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; i++)
+        head = (head << 8) | (i < length ? static_cast<unsigned char>(name[i]) : 0u);
+    return IndexKey{head, std::string_view(name, length)};
+}
+
+// Byte order of the names: the heads first, the whole names on a tie.
+struct KeyOrder {
+    bool operator()(const IndexKey& a, const IndexKey& b) const {
+        if (a.head != b.head)
+            return a.head < b.head;
+        return a.name < b.name;
+    }
+};
+
+using BucketIndex = std::pmr::map<IndexKey, symbolEntry*, KeyOrder>;
+std::pmr::monotonic_buffer_resource indexArena;
+alignas(BucketIndex) unsigned char indexStorage[27][sizeof(BucketIndex)];
+
+BucketIndex& bucketIndex(int b) {
+    return *std::launder(reinterpret_cast<BucketIndex*>(indexStorage[b]));
+}
 
 // Every entry by its name: open addressing over a power of two of slots,
 // at most half of them used. A slot keeps the name's hash beside the
@@ -94,10 +130,11 @@ void makeRoom() {
 void emptyTable() {
     std::vector<Slot>(FIRST_SLOTS, Slot{0, 0}).swap(slots);
     slotsUsed = 0;
-    for (int b = 0; b < 27; b++) {
-        htable[b] = nullptr;
-        bucketIndex[b].clear();
-    }
+    for (symbolEntry*& head : htable)
+        head = nullptr;
+    indexArena.release();
+    for (unsigned char* storage : indexStorage)
+        new (storage) BucketIndex(&indexArena);
     blocks.clear();
     entriesMade = 0;
 }
@@ -134,15 +171,15 @@ symbolEntry* lookup(const char* sym, int create, int* errorPtr) {
         if (entriesMade >= UINT32_MAX)
             throw std::length_error("symbol table full");
         int b = hash(sym);
-        std::map<std::string_view, symbolEntry*>& index = bucketIndex[b];
-        auto it = index.lower_bound(std::string_view(sym, length));
+        BucketIndex& index = bucketIndex(b);
+        auto it = index.lower_bound(indexKey(sym, length));
         symbolEntry* e = newEntry();
         e->value = 0;
         e->flags = 0;
         std::memcpy(e->name, sym, length);
         e->name[length] = '\0';
         e->next = it == index.end() ? nullptr : it->second;
-        auto placed = index.emplace_hint(it, std::string_view(e->name, length), e);
+        auto placed = index.emplace_hint(it, indexKey(e->name, length), e);
         if (placed == index.begin())
             htable[b] = e;
         else

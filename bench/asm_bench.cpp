@@ -7,11 +7,12 @@
 // and S-record file; GNU as writes only its object file, no listing. Both run
 // on the same machine in the same run, several rounds each, and the median
 // time counts, after one untimed round of each: the time that passed and the
-// processor time, which stays steadier on a machine busy with other work.
+// processor time, which stays steadier on a machine busy with other work;
+// the ratio is the median of each round's pair.
 // The sizes go from an eighth of the largest to the largest, so that a cost
 // growing faster than the number of lines shows in the figures.
 //
-// Usage: asm_bench [lines] [rounds]   (default 1,000,000 lines, 5 rounds)
+// Usage: asm_bench [lines] [rounds]   (default 1,000,000 lines, 9 rounds)
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -329,7 +330,7 @@ Timing median(const std::vector<Timing>& runs) {
 
 int main(int argc, char** argv) {
     int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
     if (lines < 800)
         lines = 800;
     if (rounds < 1)
@@ -389,9 +390,15 @@ int main(int argc, char** argv) {
             continue;
         }
         Timing g = median(theirs);
+        // Each round's two runs follow each other, so they meet much the
+        // same load: the ratio is the median of the rounds' own ratios.
+        std::vector<Timing> ratios;
+        for (size_t i = 0; i < theirs.size(); i++)
+            ratios.push_back(Timing{ours[i].wall / theirs[i].wall, ours[i].cpu / theirs[i].cpu});
+        Timing ratio = median(ratios);
         long gasBytes = elfTextBytes(gasObject);
         std::printf("%9d %9.3f %9.3f %11.0f %9.3f %9.3f %11.0f %6.2f %6.2f\n", written, t.wall, t.cpu, rate,
-                    g.wall, g.cpu, written / g.wall, t.wall / g.wall, t.cpu / g.cpu);
+                    g.wall, g.cpu, written / g.wall, ratio.wall, ratio.cpu);
         if (ourBytes != gasBytes) {
             std::printf("  code bytes differ: %ld here, %ld from GNU as\n", ourBytes, gasBytes);
             status = 1;

@@ -68,14 +68,28 @@ void Vorlane_rivu2Frame::InitHelp()
     // Memory page
     TextCtrlMem->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnMemFocus, this);
     TextCtrl23->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnMemWinFocus, this);
-    TextCtrlMem->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnMemChar, this);
-    TextCtrl23->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnMemWinChar, this);
+    // Both are overwrite editors: GTK edits the text before a character event.
+    TextCtrlMem->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnMemChar, this);
+    TextCtrl23->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnMemWinChar, this);
+    TextCtrlMem->Bind(wxEVT_LEFT_DCLICK, &Vorlane_rivu2Frame::OnMemFocus, this);
+    TextCtrl23->Bind(wxEVT_LEFT_DCLICK, &Vorlane_rivu2Frame::OnMemWinFocus, this);
+    TextCtrl23->Bind(wxEVT_MOUSEWHEEL, &Vorlane_rivu2Frame::OnMemWinWheel, this);
+    TextCtrl23->Bind(wxEVT_TEXT, &Vorlane_rivu2Frame::OnMemWinEdited, this);
+    for (wxTextCtrl* box : {TextCtrlMem, TextCtrl23}) {
+        // Pasting and dragging text in would bypass the editors.
+        box->Bind(wxEVT_MIDDLE_DOWN, [](wxMouseEvent&) {});
+        box->Bind(wxEVT_TEXT_PASTE, [](wxClipboardTextEvent&) {});
+        box->Bind(wxEVT_TEXT_CUT, [](wxClipboardTextEvent&) {});
+    }
     Panel6->Bind(wxEVT_SIZE, &Vorlane_rivu2Frame::OnP6Size, this);
     ScrollBar1->SetScrollbar(50, 1, 32767, 1);
     ScrollBar1->Refresh();
     MemHighSet = false;
+    for (wxNotebook* book : {Notebook2, Notebook3, Notebook4})
+        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Vorlane_rivu2Frame::OnWatchesPageShown, this);
     // Stack page and the hardware address boxes
     TextCtrl2->Bind(wxEVT_LEFT_DOWN, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);
+    TextCtrl2->Bind(wxEVT_LEFT_DCLICK, &Vorlane_rivu2Frame::OnTextCtrl2Focus, this);
     Panel7->Bind(wxEVT_SIZE, &Vorlane_rivu2Frame::OnP7Size, this);
     // Overwrite editing is done on key-down (GTK edits the entry before a
     // character handler could), and the box is kept at its eight digits.

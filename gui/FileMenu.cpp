@@ -305,12 +305,7 @@ void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&)
     if (!page)
         return;
     StdFile = page->GetText();
-    const std::string path = AppPath + "template.NEW";
-    std::string error;
-    if (!WriteFileBytes(path, ToCore(StdFile), error))
-        ShowMessageBox(wxString::Format(_("The template file could not be saved:\n%s\n\n%s"), FromCore(path),
-                                        FromCore(error)),
-                       _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
+    WriteTemplateFile();
 }
 
 void Vorlane_rivu2Frame::OnMenuFileClose(wxCommandEvent&)

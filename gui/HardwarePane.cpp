@@ -2,12 +2,123 @@
 #include "Vorlane_rivu2Main.h"
 
 #include <wx/bookctrl.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 
+#include "CODE9.h"
 #include "HEADER.h"
+#include "HardwareView.h"
+#include "main.h"
 
-void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnPanel10Paint(wxPaintEvent&) {}
-void Vorlane_rivu2Frame::OnPanel11Paint(wxPaintEvent&) {}
+namespace {
+
+// A toggle switch drawn here when its picture file cannot be read: a grey
+// plate with the lever up (on) or down (off).
+wxBitmap DrawnSwitch(bool on)
+{
+    wxBitmap picture(16, 16, 24);
+    wxMemoryDC dc(picture);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(wxBrush(wxColour(192, 192, 192)));
+    dc.DrawRectangle(0, 0, 16, 16);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(6, on ? 2 : 8, 4, 6);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
+}
+
+}  // namespace
+
+const wxBitmap& Vorlane_rivu2Frame::SwitchPicture(bool on)
+{
+    wxBitmap& picture = on ? SwitchOn : SwitchOff;
+    if (!picture.IsOk()) {
+        const wxString path = on ? "./bmp/hardware/toggleswitchOn.bmp" : "./bmp/hardware/toggleswitchOff.bmp";
+        if (wxFileExists(path)) {
+            wxLogNull quiet;  // a broken file is drawn instead, without a message
+            picture.LoadFile(path, wxBITMAP_TYPE_ANY);
+        }
+        if (!picture.IsOk())
+            picture = DrawnSwitch(on);
+    }
+    return picture;
+}
+
+void Vorlane_rivu2Frame::Refresh7Seg(wxDC& dc)
+{
+    using namespace hardwareview;
+    const uint32_t base = hardwareAddress(ToCore(TextCtrlLED->GetValue()));
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(0, 0, SEG_FIELD_W, SEG_FIELD_H);
+    const wxColour lit(255, 0, 0), dark(85, 17, 17);
+    const wxPen litPen(lit, 1, wxPENSTYLE_SOLID), darkPen(dark, 1, wxPENSTYLE_SOLID);
+    const wxBrush litBrush(lit), darkBrush(dark);
+    for (int i = 0; i < DIGITS; ++i) {
+        const int x0 = DigitX(i);
+        const int b = DigitByte(memory, base, i);  // -1 outside the memory: all dark
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool on = b >= 0 && ((b >> bit) & 1);
+            dc.SetPen(on ? litPen : darkPen);
+            dc.SetBrush(on ? litBrush : darkBrush);
+            const Rect& r = SEGMENTS[bit];
+            dc.DrawRectangle(x0 + r.x, r.y, r.w, r.h);
+        }
+    }
+}
+
+void Vorlane_rivu2Frame::RefreshLEDs(wxDC& dc)
+{
+    using namespace hardwareview;
+    const wxColour grey(192, 192, 192);
+    dc.SetPen(wxPen(grey));
+    dc.SetBrush(wxBrush(grey));
+    dc.DrawRectangle(0, 0, LED_FIELD_W, LED_FIELD_H);
+    dc.SetPen(wxPen(wxColour(170, 0, 0), 3, wxPENSTYLE_SOLID));
+    const int b = DeviceByte(memory, hardwareAddress(ToCore(TextCtrlLIGHT->GetValue())));
+    const wxBrush litBrush(wxColour(255, 0, 0)), darkBrush(wxColour(68, 0, 0));
+    for (int k = 0; k < 8; ++k) {
+        const bool on = b >= 0 && ((b >> (7 - k)) & 1);
+        dc.SetBrush(on ? litBrush : darkBrush);
+        dc.DrawEllipse(LED_X[k], LED_Y, LED_SIZE, LED_SIZE);
+    }
+}
+
+void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent& event)
+{
+    wxBitmapButton* button = dynamic_cast<wxBitmapButton*>(event.GetEventObject());
+    if (!button) {
+        ShowMessageBox(_("Dynamic Cast failure on ButtonBitmap click"), _("Error"));
+        return;
+    }
+    const uint32_t a = hardwareAddress(ToCore(TextCtrlSWITCH->GetValue()));
+    wxBitmapButton* const switches[] = {BitmapButton1, BitmapButton2, BitmapButton3, BitmapButton4,
+                                        BitmapButton5, BitmapButton6, BitmapButton7, BitmapButton8};
+    for (int n = 0; n < 8; ++n) {
+        if (switches[n] != button)
+            continue;
+        const int on = hardwareview::ToggleSwitch(memory, a, n);
+        if (on < 0)
+            return;  // no memory there: the switch does not move
+        button->SetBitmapLabel(SwitchPicture(on != 0));
+        RefreshMem(MemDumpRows() + 1);
+        return;
+    }
+}
+
+void Vorlane_rivu2Frame::OnPanel10Paint(wxPaintEvent&)
+{
+    wxPaintDC dc(Panel10);
+    Refresh7Seg(dc);
+}
+
+void Vorlane_rivu2Frame::OnPanel11Paint(wxPaintEvent&)
+{
+    wxPaintDC dc(Panel11);
+    RefreshLEDs(dc);
+}
 
 std::string Vorlane_rivu2Frame::HardwareAddressText(int box)
 {

@@ -100,6 +100,7 @@ void Vorlane_rivu2Frame::OnMenuAsmOptions(wxCommandEvent&)
     if (!pane.IsShown()) {
         pane.Show().Resizable(true);
         pane.FloatingPosition(GetPosition() + wxPoint(200, 200));
+        Highlight(SynPreview);
     } else {
         pane.Hide();
         SaveSettings();

@@ -11,6 +11,7 @@
 
 #include "HEADER.h"
 #include "OutWindow.h"
+#include "SimRun.h"
 #include "UTILS.h"
 #include "main.h"
 #include "stdcrap.h"
@@ -198,6 +199,7 @@ void Vorlane_rivu2Frame::ReadText(char* str, uint32_t* size, uint32_t* inNum)
     w->size = size;
     w->inNum = inNum;
     w->WaitingText = true;
+    readStarted = true;
     ShowOutputForRead();
 }
 
@@ -211,6 +213,7 @@ void Vorlane_rivu2Frame::ReadChar(char* ch)
     w->Echo = true;
     w->ch = ch;
     w->WaitingChar = true;
+    readStarted = true;
     ShowOutputForRead();
 }
 void Vorlane_rivu2Frame::RefreshOutput()

@@ -14,22 +14,6 @@ namespace {
 PrintRunner printRunner = nullptr;                // replaces the real printing while set (tests)
 ColourDialogRunner colourDialogRunner = nullptr;  // replaces the real colour dialog while set (tests)
 
-// Attributes of the nine styles under the "No Color" print style, in element order; all black.
-struct PrintStyle {
-    bool bold, italic, underline;
-};
-const PrintStyle NO_COLOR_PRINT[Vorlane_rivu2Frame::NUM_ES] = {
-    {false, true, false},  // comment: italic
-    {true, false, false},  // directive: bold
-    {true, false, false},  // label: bold
-    {false, true, true},   // macro/other: italic and underline
-    {false, false, false}, // opcode
-    {false, false, false}, // operand
-    {true, false, false},  // structured: bold
-    {false, false, true},  // structure error: underline
-    {false, false, false}, // string
-};
-
 }  // namespace
 
 // ---- Source pages ----
@@ -131,18 +115,13 @@ void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&)
     if (SynPrintDisplay->GetValue()) {
         Highlight(buffer);
     } else if (SynPrintNoColor->GetValue() || SynPrintBlackWhite->GetValue()) {
-        const bool noColor = SynPrintNoColor->GetValue();
-        std::vector<ELEMENT_STYLE> kept;
-        for (int i = 0; i < NUM_ES; ++i)
-            kept.push_back(*EStyles[i]);
-        for (int i = 0; i < NUM_ES; ++i) {
-            const PrintStyle plain = {false, false, false};
-            const PrintStyle& s = noColor ? NO_COLOR_PRINT[i] : plain;
-            *EStyles[i] = ELEMENT_STYLE(cBlack, s.bold, s.italic, s.underline);
-        }
+        SynSaveStyles();
+        if (SynPrintNoColor->GetValue())
+            SetNoColor();
+        else
+            SetDisabledColor();
         Highlight(buffer);
-        for (int i = 0; i < NUM_ES; ++i)
-            *EStyles[i] = kept[static_cast<size_t>(i)];
+        SynRestroreStyles();
     }
     SourcePrintout printout(_("Printout"), buffer);
     RunPrint(this, &printout);

@@ -18,10 +18,12 @@ namespace {
 
 typedef std::chrono::steady_clock Clock;
 
-// Asking the toolkit for pending events costs about as much as a hundred
-// instructions, so it is asked once per batch; the per-instruction checks
-// (run mode, a pending read) stay, so a run still stops at its instruction.
-constexpr int Batch = 2048;
+// Asking the toolkit for pending events costs about as much as several
+// hundred instructions, so the clock is read once per batch and the toolkit
+// asked at most every LookEvery; the per-instruction checks (run mode, a
+// pending read) stay, so a run still stops at its instruction.
+constexpr int Batch = 4096;
+constexpr auto LookEvery = std::chrono::microseconds(500);     // between two looks at the event queue
 constexpr auto TickLength = std::chrono::milliseconds(10);     // the event loop's turn comes after this
 constexpr auto OutputEvery = std::chrono::milliseconds(100);   // a printing run shows its text this often
 constexpr int AutoTraceMs = 100;                               // Auto Trace: ten steps a second
@@ -34,12 +36,10 @@ bool Waiting(const OUT_WINDOW* w)
     return w && (w->WaitingText || w->WaitingChar);
 }
 
-}  // namespace
-
 // A free run's console text goes into the image as it comes, so the stream
-// never grows large; the panel is repainted at most every OutputEvery (and
-// whenever `now` is forced).
-static void DrainRunText(OUT_WINDOW* window, bool force)
+// never grows large; the panel is repainted at most every OutputEvery, or at
+// once when `force` is set.
+void DrainRunText(OUT_WINDOW* window, bool force)
 {
     if (!window)
         return;
@@ -49,13 +49,17 @@ static void DrainRunText(OUT_WINDOW* window, bool force)
         OutStream.NewData = false;
         textUnshown = true;
     }
+    if (!textUnshown)
+        return;
     const Clock::time_point now = Clock::now();
-    if (textUnshown && (force || now - lastOutput >= OutputEvery)) {
+    if (force || now - lastOutput >= OutputEvery) {
         window->ShowImage();
         textUnshown = false;
         lastOutput = now;
     }
 }
+
+}  // namespace
 
 void Vorlane_rivu2Frame::MoveMessagesToSimAction()
 {
@@ -136,6 +140,7 @@ void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
         return;
     }
     const Clock::time_point start = Clock::now();
+    Clock::time_point looked = start;
     while (runMode) {
         if (Waiting(OutWindowData)) {
             // Nothing runs until the read completes; the prompt is shown now.
@@ -143,12 +148,20 @@ void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
             RunTimer.Start(1, wxTIMER_CONTINUOUS);
             return;
         }
-        for (int i = 0; i < Batch && runMode && !Waiting(OutWindowData); ++i)
+        // A read can only begin inside a step, and ReadText / ReadChar say so.
+        readStarted = false;
+        for (int i = 0; i < Batch && runMode && !readStarted; ++i)
             runprog();
         if (!runMode)
             break;
         DrainRunText(OutWindowData, false);
-        if (Clock::now() - start >= TickLength || wxTheApp->Pending()) {
+        const Clock::time_point now = Clock::now();
+        bool yield = now - start >= TickLength;
+        if (!yield && now - looked >= LookEvery) {
+            looked = now;
+            yield = wxTheApp->Pending();
+        }
+        if (yield) {
             RunTimer.Start(1, wxTIMER_CONTINUOUS);
             return;
         }

@@ -7,7 +7,9 @@
 
 #include <wx/font.h>
 #include <wx/fontenum.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/stc/stc.h>
 
 #include "HEADER.h"
 #include "LayoutHelp.h"
@@ -458,8 +460,10 @@ void Frame::BuildOptionsPane()
         {&Frame::ButtonColorLtGray, &ID_BUTTON16, "ID_BUTTON16", &cLtGray},
     };
     for (const auto& row : colourButtons) {
-        wxButton* button = MakeButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
-                                      row.name);
+        // Exact fit: GTK's default button width would push half the palette out of its box.
+        wxButton* button = new wxButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
+                                        wxBU_EXACTFIT, wxDefaultValidator, row.name);
+        KeepGivenOrBest(button, wxSize(35, 35));
         button->SetForegroundColour(*row.colour);
         button->SetBackgroundColour(*row.colour);
         GridSizer1->Add(button, 0, 0, 0);
@@ -484,14 +488,24 @@ void Frame::BuildOptionsPane()
     SynCkItalic = MakeCheck(Panel15, ID_CHECKBOX13, _("Italic"), wxPoint(184, 76), "ID_CHECKBOX13");
     SynCkUnderline = MakeCheck(Panel15, ID_CHECKBOX14, _("Underline"), wxPoint(184, 96),
                                "ID_CHECKBOX14");
-    SynPreview = MakeBox(Panel15, ID_TEXTCTRL1,
-                         _("* Syntax Highlight\nSTART MOVE.B #1,D0\n Marco/Other\n if d0 <NE> #3 then\n"
-                           " if d0 <NE> #3 tehn\n DC.B 'HELLO'"),
-                         wxPoint(184, 185), wxSize(224, 143),
-                         wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_RICH2 | wxTE_NO_VSCROLL |
-                             wxFULL_REPAINT_ON_RESIZE,
-                         LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New"),
-                         "ID_TEXTCTRL1");
+    // A read-only styled text box, so that it is coloured by the same routine as the pages.
+    SynPreview = new wxStyledTextCtrl(Panel15, ID_TEXTCTRL1, wxPoint(184, 185), wxSize(224, 143),
+                                      wxFULL_REPAINT_ON_RESIZE, "ID_TEXTCTRL1");
+    {
+        const wxFont font = LayoutFont(10, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, "Courier New");
+        SynPreview->SetFont(font);
+        SynPreview->StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
+        SynPreview->StyleClearAll();
+        SynPreview->SetWrapMode(wxSTC_WRAP_WORD);
+        SynPreview->SetUseVerticalScrollBar(false);
+        SynPreview->SetUseHorizontalScrollBar(false);
+        for (int margin = 0; margin <= wxSTC_MAX_MARGIN; ++margin)
+            SynPreview->SetMarginWidth(margin, 0);
+        SynPreview->SetText(_("* Syntax Highlight\nSTART MOVE.B #1,D0\n Marco/Other\n if d0 <NE> #3 then\n"
+                              " if d0 <NE> #3 tehn\n DC.B 'HELLO'"));
+        SynPreview->EmptyUndoBuffer();
+        SynPreview->SetReadOnly(true);
+    }
     StaticText42 = MakeCaption(Panel15, ID_STATICTEXT42, _("Preview"), wxPoint(184, 168), wxDefaultSize,
                                0, "ID_STATICTEXT42");
     SynPresets = MakeChoice(Panel15, ID_CHOICE3, wxPoint(298, 60), wxSize(108, 21),
@@ -682,8 +696,13 @@ void Frame::BuildSimulatorPage()
                               "ID_PANEL26");
     FlexGridSizer5 = new wxFlexGridSizer(0, 1, 0, 0);
     FlexGridSizer5->AddGrowableCol(0);
-    Panel26 = new wxPanel(PanCPUWatch, ID_PANEL27, wxDefaultPosition, wxSize(115, 33), wxTAB_TRAVERSAL,
-                          "ID_PANEL27");
+    // The rows area scrolls when the watch rows outgrow the page.
+    FlexGridSizer5->AddGrowableRow(0);
+    wxScrolled<wxPanel>* rowsArea = new wxScrolled<wxPanel>(
+        PanCPUWatch, ID_PANEL27, wxDefaultPosition, wxSize(115, 33), wxTAB_TRAVERSAL | wxVSCROLL,
+        "ID_PANEL27");
+    rowsArea->SetScrollRate(0, 8);
+    Panel26 = rowsArea;
     WatchFlexGrid = new wxFlexGridSizer(0, 1, 0, 0);
     Panel26->SetSizer(WatchFlexGrid);
     WatchFlexGrid->SetSizeHints(Panel26);

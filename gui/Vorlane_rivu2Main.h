@@ -33,9 +33,11 @@
 
 #include "ListingSearch.h"
 #include "SynHighlight.h"
+#include "Watches.h"
 #include "stdcrap.h"
 
 class OUT_WINDOW;
+class wxDC;
 class wxStyledTextCtrl;
 struct FramePeer;
 
@@ -55,11 +57,17 @@ public:
     // ---- Editor workspace ----
     // Options.cpp: settings file and new-file template
     void LoadSettings();
-    void SaveSettings();
     void LoadTemplateFile();
     // SynHighlight.cpp
     void Highlight(wxStyledTextCtrl* page);
+    // SynHighlight.cpp: one line of a page recoloured (line from 0; no other line changes)
     void ColorLine(wxStyledTextCtrl* txt, long Line);
+    void ES_ClrAllTextAttr();                    // bold, italic, underline off for all nine styles
+    void ApplySyntaxStyles(wxStyledTextCtrl* txt);  // the nine styles in the chosen face and size
+    // Options.cpp: the settings' defaults, the settings writer and the template writer
+    void defaultSettings();
+    void SaveSettings();
+    void WriteTemplateFile();  // StdFile into the template file
     // FileMenu.cpp
     wxStyledTextCtrl* CreateSourcePage();         // an editor page as every page is made
     void BindSourcePage(wxStyledTextCtrl* page);  // its event bindings
@@ -97,6 +105,13 @@ public:
     void OnSynCkBoxesClick(wxCommandEvent& event);
     void OnSynPresetsSelect(wxCommandEvent& event);
     void OnAsmOptionsClose(wxCommandEvent& event);
+    // DialogASMOptions.cpp: the colour presets and the styles kept while printing
+    void SetColor1();
+    void SetColor2();
+    void SetNoColor();
+    void SetDisabledColor();
+    void SynSaveStyles();
+    void SynRestroreStyles();
     // AsmWindowFuncs.cpp: editor pages, fonts and tab size
     void OnEditErase(wxEraseEvent& event);
     void OnEditPaint(wxPaintEvent& event);
@@ -168,11 +183,19 @@ public:
     void OnScrollBar1ScrollLineDown(wxScrollEvent& event);
     void OnScrollBar1ScrollThumbRelease(wxScrollEvent& event);
     void OnP6Size(wxSizeEvent& event);
-    void RefreshMem(int lines);  // redraws the dump with `lines` rows (and the hardware displays)
+    // The dump's rewrite, its address and rows, the scroll moves, wheel and guard.
+    void RefreshMem(int NumListings);
+    uint32_t MemAddress() const;
+    int MemDumpRows() const;
+    void MemScrollTo(uint32_t address);
+    void MemScrollLines(int lines);
+    void OnMemWinWheel(wxMouseEvent& event);
+    void OnMemWinEdited(wxCommandEvent& event);
     // StackPane.cpp
     void OnP7Size(wxSizeEvent& event);
     void OnTextCtrl2Focus(wxMouseEvent& event);
-    void RefreshStack(int lines);  // redraws the stack with `lines` rows
+    // Rewrites the stack lines around the active stack pointer.
+    void RefreshStack(int NumListings);
     // OutputPane.cpp: the output window and console input
     void OnPanel4Paint(wxPaintEvent& event);
     void OnPanel4KeyDown(wxKeyEvent& event);
@@ -211,6 +234,10 @@ public:
     void OnBitmapButton1Click(wxCommandEvent& event);
     void OnPanel10Paint(wxPaintEvent& event);
     void OnPanel11Paint(wxPaintEvent& event);
+    // Drawing of the display and the LEDs, and the switch pictures.
+    void Refresh7Seg(wxDC& dc);
+    void RefreshLEDs(wxDC& dc);
+    const wxBitmap& SwitchPicture(bool on);
     // What the core asks of the hardware pane (SIM_FRAME).
     std::string HardwareAddressText(int box) override;
     void ShowHardwarePage() override;
@@ -225,7 +252,14 @@ public:
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
-    void RefreshWatches();  // recomputes every watch value
+    // Recomputes every watch value from memory.
+    void RefreshWatches();
+    // One new row at the end of the list, returned for the caller to fill; its handlers.
+    WATCH_GUI AddNewWatch();
+    void OnTextWatchText(wxCommandEvent& event);
+    void OnWatchTypeSelect(wxCommandEvent& event);
+    void OnWatchClose(wxCommandEvent& event);
+    void OnWatchesPageShown(wxBookCtrlEvent& event);  // the rows laid out again when their page comes forward
     // SimQuickButtons.cpp
     void OnQuickButRegClick(wxCommandEvent& event);
     void OnQuickButMemClick(wxCommandEvent& event);
@@ -234,6 +268,11 @@ public:
     void OnQuickButHardwareClick(wxCommandEvent& event);
     void OnQuickButSimActionClick(wxCommandEvent& event);
     void OnQuickButWatchesClick(wxCommandEvent& event);
+    // The page of a quick button shown or its pane toggled; the notebook of a page; a pane shown or hidden.
+    void QuickButHelper(wxWindow* wind, const wxString& testStr);
+    wxNotebook* GetAUIPane(wxWindow* inter);
+    bool ShowAUIPane(wxNotebook* note, int sel);
+    void TogglePane(wxNotebook* note);
     // SimTabMove.cpp: dragging pages between the pane notebooks
     void OnNotebook2Down(wxMouseEvent& event);
     void OnNotebook2Up(wxMouseEvent& event);
@@ -241,6 +280,9 @@ public:
     void OnNotebook3Up(wxMouseEvent& event);
     void OnNotebook4Down(wxMouseEvent& event);
     void OnNotebook4Up(wxMouseEvent& event);
+    // A press on a tab records a pending move; the release over another notebook makes it.
+    void TabPressed(wxNotebook* book, int number, wxMouseEvent& event);
+    void TabReleased(wxMouseEvent& event);
     // WindowAndHelpMenu.cpp
     void OnMenuShowHeader(wxCommandEvent& event);
     void OnMenuShowSide(wxCommandEvent& event);
@@ -512,6 +554,16 @@ private:
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
+
+    // The switch pictures, loaded at the first click.
+    wxBitmap SwitchOn;
+    wxBitmap SwitchOff;
+    // The watch rows in creation order; they live and die with this frame.
+    std::vector<WATCH_GUI> WatchList;
+    // A pending tab move, this frame's own: a tab pressed, its notebook (1 to 3) and index.
+    bool MouseDown = false;
+    int NoteSelect = 0;
+    int TabSelect = 0;
     // Simulator workspace: run control and the loaded listing.
     wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
     std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load
@@ -520,6 +572,8 @@ private:
     void FinishRun();                       // the end of a free run: report, refresh, not running
     void StopRun();                         // ends a free run or Auto Trace between two instructions
     void SimInitFailed();                   // the "Critical Error" box, then the close
+    // Options.cpp: a failed write of the settings has been reported
+    bool SettingsWriteReported = false;
 
 public:
     // Main notebook and editor page
@@ -572,7 +626,7 @@ public:
     wxCheckBox* SynCkBold;
     wxCheckBox* SynCkItalic;
     wxCheckBox* SynCkUnderline;
-    wxTextCtrl* SynPreview;
+    wxStyledTextCtrl* SynPreview;  // coloured like the pages
     wxStaticText* StaticText42;
     wxChoice* SynPresets;
     wxStaticText* StaticText43;

@@ -12,6 +12,8 @@
 #include "sim_fixture.h"
 
 namespace isa {
+// A namespace of its own: isa_table.h has another Case, and one program holds both.
+inline namespace step_rows {
 
 constexpr uint32_t CODE = 0x1000;     // where the instruction stands
 constexpr uint32_t NEXT = 0xFFFFFFFF;  // want_pc: just after the code words
@@ -134,6 +136,7 @@ class IsaTest : public SimCoreTest {
   }
 };
 
+}  // namespace step_rows
 }  // namespace isa
 
 #endif

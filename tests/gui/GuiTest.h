@@ -45,6 +45,7 @@ struct FramePeer {
     static std::string& AppPath(Frame& f) { return f.AppPath; }
     static std::vector<wxString>& OpenFilepath(Frame& f) { return f.OpenFilepath; }
     static std::vector<wxString>& OpenFilename(Frame& f) { return f.OpenFilename; }
+    static wxString& StdFile(Frame& f) { return f.StdFile; }
     static wxTimer& AutoTraceTimer(Frame& f) { return f.AutoTraceTimer; }
 };
 

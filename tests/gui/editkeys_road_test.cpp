@@ -7,6 +7,7 @@
 
 #include "EditRules.h"
 #include "GuiTest.h"
+#include "OwnFolder.h"
 #include "PageLayout.h"
 #include "Printing.h"
 #include "XServer.h"
@@ -38,7 +39,8 @@ void SaveScreen(wxWindow* w, const wxString& path)
 
 }  // namespace
 
-using EditKeysRoadTest = FrameTest;
+// Hiding the options pane writes the settings into the test's own program folder.
+using EditKeysRoadTest = OwnFolderTest;
 
 TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
 {
@@ -75,6 +77,9 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
     frame->CheckAutoIndent->SetValue(false);
     clickOn(frame->CheckAutoIndent, 8);
     EXPECT_TRUE(frame->CheckAutoIndent->GetValue());
+    frame->CheckRealTabs->SetValue(true);
+    clickOn(frame->CheckRealTabs, 8);
+    EXPECT_FALSE(frame->CheckRealTabs->GetValue());
     frame->MenuItem29->Check(false);
     frame->OnMenuAsmOptions(options);
     PumpEvents(200);

@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
+#include "SynHighlight.h"
 #include "PageLayout.h"
 
 namespace {
@@ -190,4 +191,19 @@ TEST_F(EditKeysTest, ClickShowsColumnAndLine)
         PumpEvents(80);
         EXPECT_EQ(frame->StatusBar1->GetStatusText(0), c.shown);
     }
+}
+
+// A typed character recolours its line at once: an uncoloured comment line
+// becomes a comment as soon as a letter is typed on it.
+TEST_F(EditKeysTest, TypedLetterRecoloursItsLine)
+{
+    page->SetText("* a comment\nSTART MOVE.B #1,D0\n");
+    page->ClearDocumentStyle();
+    page->GotoPos(page->GetLineEndPosition(0));
+    Type("s");
+    EXPECT_EQ(page->GetLine(0), "* a comments\n");
+    for (int pos = 0; pos < page->GetLineEndPosition(0); ++pos)
+        EXPECT_EQ(page->GetStyleAt(pos), SynStyleNumber(0)) << pos;
+    // Only the caret's line: the next one stays as it was.
+    EXPECT_EQ(page->GetStyleAt(page->PositionFromLine(1)), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/display.h>
+#include <wx/stc/stc.h>
 
 #include "GuiTest.h"
 
@@ -79,7 +80,7 @@ const ControlRow controls[] = {
     ROW(SynCkBold, ID_CHECKBOX12, wxCheckBox, "Bold", P(184, 56), DEF),
     ROW(SynCkItalic, ID_CHECKBOX13, wxCheckBox, "Italic", P(184, 76), DEF),
     ROW(SynCkUnderline, ID_CHECKBOX14, wxCheckBox, "Underline", P(184, 96), DEF),
-    ROW(SynPreview, ID_TEXTCTRL1, wxTextCtrl,
+    ROW(SynPreview, ID_TEXTCTRL1, wxStyledTextCtrl,
         "* Syntax Highlight\nSTART MOVE.B #1,D0\n Marco/Other\n if d0 <NE> #3 then\n if d0 <NE> #3 tehn\n"
         " DC.B 'HELLO'",
         P(184, 185), S(224, 143)),
@@ -220,6 +221,8 @@ wxString Text(wxWindow* w)
 {
     if (wxTextCtrl* box = dynamic_cast<wxTextCtrl*>(w))
         return box->GetValue();
+    if (wxStyledTextCtrl* box = dynamic_cast<wxStyledTextCtrl*>(w))
+        return box->GetText();
     return w->GetLabel();
 }
 
@@ -331,7 +334,6 @@ TEST_F(LayoutTest, StylesOfTheLayout)
         {frame->ListBox1, wxLB_SINGLE},
         {frame->StaticText38, wxALIGN_RIGHT},
         {frame->StaticText21, wxBORDER_SUNKEN | wxALIGN_RIGHT},
-        {frame->SynPreview, wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_RICH2 | wxTE_NO_VSCROLL},
         {frame->TextCtrl2, wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_RICH2 | wxTE_NO_VSCROLL},
         {frame->TextCtrl23, wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2 | wxTE_NO_VSCROLL},
         {frame->TextCtrlMem, wxWANTS_CHARS | wxTE_RICH | wxTE_RICH2},
@@ -342,6 +344,10 @@ TEST_F(LayoutTest, StylesOfTheLayout)
     for (const auto& row : rows)
         EXPECT_EQ(row.w->GetWindowStyleFlag() & row.style, row.style) << row.w->GetName();
     EXPECT_FALSE(frame->TextCtrl23->HasFlag(wxTE_READONLY));
+    // The preview is a styled text box: read-only, without a vertical scroll bar, no undo.
+    EXPECT_TRUE(frame->SynPreview->GetReadOnly());
+    EXPECT_FALSE(frame->SynPreview->GetUseVerticalScrollBar());
+    EXPECT_FALSE(frame->SynPreview->CanUndo());
     // Only D0 of the register boxes has a style of its own.
     for (wxTextCtrl* box : {frame->TextCtrlD1, frame->TextCtrlA7, frame->TextCtrlPC})
         EXPECT_FALSE(box->HasFlag(wxWANTS_CHARS)) << box->GetName();
@@ -357,7 +363,8 @@ TEST_F(LayoutTest, ChoicesListsAndInitialStates)
     };
     EXPECT_EQ(items(frame->Choice2), (std::vector<wxString>{"8", "9", "10", "11", "12", "13", "14",
                                                             "15", "16", "17", "18"}));
-    EXPECT_EQ(frame->Choice2->GetSelection(), wxNOT_FOUND);
+    // The font size, the tab and environment boxes and the assembler options get
+    // their start values from the settings (settings_test.cpp).
     EXPECT_EQ(items(frame->SynPresets),
               (std::vector<wxString>{"Color1", "Color2", "No Color", "Custom", "Disabled"}));
     EXPECT_EQ(frame->SynPresets->GetSelection(), wxNOT_FOUND);
@@ -370,11 +377,7 @@ TEST_F(LayoutTest, ChoicesListsAndInitialStates)
     EXPECT_EQ(frame->SpinCtrl1->GetValue(), 8);
     for (wxListBox* list : {frame->ListBox1, frame->ListBox2, frame->ListBox3})
         EXPECT_EQ(list->GetCount(), 0u) << list->GetName();
-    for (wxCheckBox* box :
-         {frame->CheckAutoIndent, frame->CheckRealTabs, frame->SynCkBold, frame->SynCkItalic,
-          frame->SynCkUnderline, frame->AsmGenListFile, frame->AsmAutoSave, frame->AsmGenSRec,
-          frame->AsmBitInst, frame->AsmShowWarn, frame->AsmCrossRef, frame->AsmStructExp,
-          frame->AsmConstExp, frame->AsmMacExp})
+    for (wxCheckBox* box : {frame->SynCkBold, frame->SynCkItalic, frame->SynCkUnderline})
         EXPECT_FALSE(box->GetValue()) << box->GetName();
     EXPECT_EQ(frame->ScrollBar2->GetRange(), 10);
     EXPECT_EQ(frame->ScrollBar2->GetThumbPosition(), 0);
@@ -416,6 +419,14 @@ TEST_F(LayoutTest, ColourButtonsFormTheFourByFourPalette)
     EXPECT_EQ(frame->ButtonColorBlack->GetPosition().y, frame->ButtonColorOlive->GetPosition().y);
     EXPECT_LT(frame->ButtonColorOlive->GetPosition().y, frame->ButtonColorBlue->GetPosition().y);
     EXPECT_EQ(frame->ButtonColorBlue->GetPosition().y, frame->ButtonColorLtGray->GetPosition().y);
+    // Every button stands inside the "Color" box, where the user can reach it.
+    const wxRect box = frame->StaticBox5->GetRect();
+    for (const auto& row : rows) {
+        const wxRect r(frame->Panel18->GetPosition() + row.first->GetPosition(), row.first->GetSize());
+        EXPECT_TRUE(box.Contains(r)) << row.first->GetName() << " at " << r.x << "," << r.y << " " << r.width
+                                     << "x" << r.height;
+        EXPECT_GE(row.first->GetSize().x, 35);
+    }
 }
 
 TEST_F(LayoutTest, RegisterGridReadsRowByRow)

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 
 #include "GuiTest.h"
+#include "HEADER.h"
 
 namespace probe {
 bool dryRun = false;
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     delete wxLog::SetActiveTarget(new CountingLog());
     wxInitAllImageHandlers();
+    // No test waits on a real file dialog: one that a test does not answer is cancelled
+    // (the settings turn auto save on, so leaving an unsaved page asks for a name).
+    SetFileDialogHook([](wxFileDialog&, wxString&) { return static_cast<int>(wxID_CANCEL); });
     int rc = RUN_ALL_TESTS();
     wxEntryCleanup();
     return rc;

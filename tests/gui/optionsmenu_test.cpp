@@ -9,13 +9,15 @@
 
 #include "EditRules.h"
 #include "GuiTest.h"
+#include "OwnFolder.h"
 #include "HEADER.h"
 #include "PageLayout.h"
 #include "Printing.h"
 
 namespace {
 
-class OptionsMenuTest : public FrameTest {
+// Hiding the options pane writes the settings: each test has its own program folder.
+class OptionsMenuTest : public OwnFolderTest {
 protected:
     // The menu command `id`, as the frame's bindings deliver it.
     void Command(long id)
@@ -92,6 +94,7 @@ TEST_F(OptionsMenuTest, OptionsPaneSwitchTwice)
     frame->MenuItem29->Check(true);
     Command(Frame::idMenuOptionsAsmOp);
     PumpEvents(200);
+    EXPECT_FALSE(Exists("settings.dat")) << "showing the pane writes nothing";
     const wxAuiPaneInfo& shown = frame->AsmMgr.GetPane(frame->Panel12);
     EXPECT_TRUE(shown.IsShown());
     EXPECT_TRUE(shown.IsFloating());
@@ -108,6 +111,8 @@ TEST_F(OptionsMenuTest, OptionsPaneSwitchTwice)
     EXPECT_FALSE(frame->Panel12->IsShownOnScreen());
     EXPECT_FALSE(frame->MenuItem29->IsChecked());
     EXPECT_EQ(PageTabStops(page), TabStopTenths(true, 16));
+    ASSERT_TRUE(Exists("settings.dat"));
+    EXPECT_NE(Read("settings.dat").find("\n16$fixed tab size\n"), std::string::npos);
 }
 
 TEST_F(OptionsMenuTest, SmallListingOnAndOff)

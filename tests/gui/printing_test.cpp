@@ -8,6 +8,7 @@
 #include "HEADER.h"
 #include "PageLayout.h"
 #include "Printing.h"
+#include "SynHighlight.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Printed {
     wxString title;
     wxString text;            // the buffer's text, or the test page's
     std::vector<int> stops;   // the buffer's tab stops
+    bool commentItalic = false;
+    wxColour commentColour;   // the buffer's comment style
     int pages = 0;
     wxImage image;            // page 1
 } printed;
@@ -52,6 +55,8 @@ bool StandInPrinter(wxWindow*, wxPrintout* printout)
     if (SourcePrintout* source = dynamic_cast<SourcePrintout*>(printout)) {
         printed.text = source->Buffer()->GetText();
         printed.stops = PageTabStops(source->Buffer());
+        printed.commentItalic = source->Buffer()->StyleGetItalic(SynStyleNumber(0));
+        printed.commentColour = source->Buffer()->StyleGetForeground(SynStyleNumber(0));
     } else if (MyPrintout* test = dynamic_cast<MyPrintout*>(printout)) {
         printed.text = test->TextToPrint;
     }
@@ -106,6 +111,9 @@ TEST_F(PrintingTest, PrintsThePageInEachPrintStyleAndLeavesTheScreenAlone)
     ASSERT_NE(page, nullptr);
     const wxString text = "* Print me\nSTART\tMOVE.B\t#1,D0\n\tDC.B\t'HELLO'\n\tEND\tSTART\n";
     page->SetText(text);
+    frame->RadioFixTab->SetValue(true);
+    frame->SpinCtrl1->SetValue(12);
+    FramePeer::Style(*frame, 0) = ELEMENT_STYLE(DEFAULT_COMMENT_COLOR, false, false, false);
     frame->Highlight(page);
     std::vector<int> pageStyles;
     for (int pos = 0; pos < page->GetLength(); ++pos)
@@ -113,8 +121,6 @@ TEST_F(PrintingTest, PrintsThePageInEachPrintStyleAndLeavesTheScreenAlone)
     std::vector<ELEMENT_STYLE> styles;
     for (int i = 0; i < Frame::NUM_ES; ++i)
         styles.push_back(*FramePeer::EStyles(*frame)[i]);
-    frame->RadioFixTab->SetValue(true);
-    frame->SpinCtrl1->SetValue(12);
 
     for (wxRadioButton* style : {frame->SynPrintDisplay, frame->SynPrintNoColor, frame->SynPrintBlackWhite}) {
         style->SetValue(true);
@@ -130,6 +136,14 @@ TEST_F(PrintingTest, PrintsThePageInEachPrintStyleAndLeavesTheScreenAlone)
         int dark = 0, coloured = 0;
         Ink(printed.image, wxRect(48, 48, sheet.x - 96, 100), dark, coloured);
         EXPECT_GT(dark, 200) << style->GetLabel();
+        // The comment line in the print style: blue, italic black, or plain black.
+        EXPECT_EQ(printed.commentColour, style == frame->SynPrintDisplay ? DEFAULT_COMMENT_COLOR : cBlack);
+        EXPECT_EQ(printed.commentItalic, style == frame->SynPrintNoColor);
+        Ink(printed.image, wxRect(48, 48, sheet.x - 96, 16), dark, coloured);
+        if (style == frame->SynPrintDisplay)
+            EXPECT_GT(coloured, 20) << "the comment line printed without its colour";
+        else
+            EXPECT_EQ(coloured, 0);
         if (style == frame->SynPrintBlackWhite) {
             EXPECT_EQ(coloured, 0) << "Plain Black/White printed colour";
             printed.image.SaveFile(VORLANE_BUILD_DIR "/print-page.png", wxBITMAP_TYPE_PNG);

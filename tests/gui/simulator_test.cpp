@@ -263,7 +263,7 @@ TEST_F(SimulatorTest, APrintingRunShowsItsTextAsItGoes)
     }
     ASSERT_TRUE(running);
     Tool(Frame::idToolbarPause);
-    EXPECT_LT(longest, 2u * 1024 * 1024) << "the console text is drawn while the run goes";
+    EXPECT_LT(longest, 256u * 1024) << "the console text is drawn while the run goes";
     int white = 0;
     for (uint32_t p : frame->OutWindowData->Image())
         white += p == OUT_WINDOW::White;
