@@ -67,6 +67,7 @@ TEST_F(OptionsMenuTest, PerspectiveRoundTrip)
     frame->MenuItem29->Check(true);
     Command(Frame::idMenuOptionsAsmOp);
     ASSERT_TRUE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
+    ASSERT_FALSE(Exists("settings.dat"));
 
     Command(Frame::idMenuOptionsLoadPerspective);
     EXPECT_EQ(frame->WinMgr.GetPane(frame->Notebook2).dock_direction, wxAUI_DOCK_TOP);
@@ -74,6 +75,7 @@ TEST_F(OptionsMenuTest, PerspectiveRoundTrip)
     // The options pane was hidden when kept: hidden again, and the menu agrees.
     EXPECT_FALSE(frame->AsmMgr.GetPane(frame->Panel12).IsShown());
     EXPECT_FALSE(frame->MenuItem29->IsChecked());
+    EXPECT_TRUE(Exists("settings.dat")) << "hidden by the restore, the pane stores the settings as a hide does";
     // The next switch shows it, as the menu says.
     frame->MenuItem29->Check(true);
     Command(Frame::idMenuOptionsAsmOp);
