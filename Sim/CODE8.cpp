@@ -220,9 +220,10 @@ constexpr inst_handler scc_cond_forms[8][16] = {SIM_SCC_ROW(0), SIM_SCC_ROW(1), 
 }  // namespace
 
 inst_handler control_form(inst_handler h, uint32_t w) {
-  if (h == SCC) return scc_cond_forms[(w >> 3) & 7][(w >> 8) & 0xF];
-  if (h == BCC) return ((w & 0xFF) == 0 ? bcc_wide_forms : bcc_short_forms)[(w >> 8) & 0xF];
-  if (h == DBCC) return dbcc_forms[(w >> 8) & 0xF];
+  const uint32_t cond = (w >> 8) & 0xF;
+  if (h == SCC) return scc_cond_forms[(w >> 3) & 7][cond];
+  if (h == BCC) return (w & 0xFF) == 0 ? bcc_wide_forms[cond] : bcc_short_forms[cond];
+  if (h == DBCC) return dbcc_forms[cond];
   if (h == BRA) return (w & 0xFF) == 0 ? bra<true> : bra<false>;
   return nullptr;
 }
