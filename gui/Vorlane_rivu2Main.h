@@ -853,6 +853,9 @@ private:
     void InitAsmStart();
 
     bool StartUpFailed = false;  // the program's directory could not be found
+
+    // Moves the status panel's rows apart where GTK's controls outgrow them.
+    void FitRegisterRows();
 };
 
 // Defines a frame handler that leaves the event to the control's own
