@@ -2,6 +2,9 @@
 #include <wx/menu.h>
 #include <wx/stc/stc.h>
 
+#include "EditRules.h"
+#include "HEADER.h"
+#include "PageLayout.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -19,9 +22,6 @@ void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
     if (marked != title)
         FileNotebook->SetPageText(index, marked);
 }
-
-void Vorlane_rivu2Frame::OnFontSelect(wxCommandEvent&) {}
-void Vorlane_rivu2Frame::OnFontSizeSelect(wxCommandEvent&) {}
 
 void Vorlane_rivu2Frame::OnEditErase(wxEraseEvent& event)
 {
@@ -52,10 +52,26 @@ void Vorlane_rivu2Frame::OnEditIdle(wxIdleEvent& event)
     page->Refresh(false);
 }
 
-PASS_EVENT_ON(OnEditFocus, wxMouseEvent)
-PASS_EVENT_ON(OnEditChar, wxKeyEvent)
-
 namespace {
+
+// The column (in characters) and line of a position of the page, both from 0.
+void ColumnAndLine(wxStyledTextCtrl* page, int pos, int& column, int& line)
+{
+    line = page->LineFromPosition(pos);
+    column = page->CountCharacters(page->PositionFromLine(line), pos);
+}
+
+wxString LineBreak(wxStyledTextCtrl* page)
+{
+    switch (page->GetEOLMode()) {
+    case wxSTC_EOL_CRLF:
+        return "\r\n";
+    case wxSTC_EOL_CR:
+        return "\r";
+    default:
+        return "\n";
+    }
+}
 
 // Every accelerator of a menu and its submenus.
 void CollectAccelerators(wxMenu* menu, std::vector<AcceleratorRow>& rows)
@@ -77,6 +93,15 @@ void CollectAccelerators(wxMenu* menu, std::vector<AcceleratorRow>& rows)
 
 void Vorlane_rivu2Frame::OnEditKeyDown(wxKeyEvent& event)
 {
+    // The page acts on Tab and Enter when they go down, before any character
+    // event: the editor options decide them here.
+    const int key = event.GetKeyCode();
+    if ((key == WXK_TAB || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
+        !(event.GetModifiers() & ~wxMOD_SHIFT)) {
+        if (!EditKey(event, key == WXK_TAB ? WXK_TAB : WXK_RETURN))
+            event.Skip();
+        return;
+    }
     // A focused page takes every key before the menus see it: the keys of the
     // menus' accelerators are sent to their commands from here.
     wxMenuBar* bar = GetMenuBar();
@@ -117,4 +142,104 @@ void Vorlane_rivu2Frame::OnFileNotebookPageClose(wxAuiNotebookEvent& event)
     RemovePageEntries(index);
 }
 
-void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&) {}
+bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
+{
+    CanPaintEditor = false;
+    wxStyledTextCtrl* page = CurrentSourcePage();
+    if (!page) {
+        CanPaintEditor = true;
+        return false;
+    }
+    const int caret = page->GetCurrentPos();
+    int column = 0, line = 0;
+    ColumnAndLine(page, caret, column, line);
+    bool handled = true;
+    if (event.ControlDown() || event.AltDown() || event.MetaDown()) {
+        // Keys held with Ctrl or Alt are commands, never text; with both, the
+        // page itself would write them as text or control characters.
+        handled = event.ControlDown() && event.AltDown();
+    } else if (code == WXK_TAB && !CheckRealTabs->GetValue()) {
+        // Blanks at the caret; a selection stays in the text.
+        const int blanks = RadioFixTab->GetValue() ? SpinCtrl1->GetValue() : AsmTabBlanks(column);
+        page->InsertText(caret, wxString(' ', static_cast<size_t>(blanks)));
+        page->GotoPos(caret + blanks);
+    } else if (code == WXK_RETURN && CheckAutoIndent->GetValue()) {
+        // The page breaks no line for a key it does not get: break it here,
+        // and start the new line with the indentation of the one ended.
+        const int start = page->GetSelectionStart();
+        const int from = page->PositionFromLine(page->LineFromPosition(start));
+        page->ReplaceSelection(LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start)))));
+    } else if (code >= 32 && code <= 126) {
+        // Plain typing joins the previous insertion, so that one undo takes back a word.
+        const wxString typed(static_cast<char>(code));
+        if (page->GetSelectionEmpty())
+            page->AddText(typed);
+        else
+            page->ReplaceSelection(typed);
+    } else {
+        handled = false;
+    }
+    ColorLine(page, line);
+    CanPaintEditor = true;
+    return handled;
+}
+
+void Vorlane_rivu2Frame::OnEditChar(wxKeyEvent& event)
+{
+    int code = event.GetUnicodeKey();
+    if (code == WXK_NONE)
+        code = event.GetKeyCode();
+    if (!EditKey(event, code))
+        event.Skip();
+}
+
+void Vorlane_rivu2Frame::OnEditFocus(wxMouseEvent& event)
+{
+    if (wxStyledTextCtrl* page = CurrentSourcePage()) {
+        int column = 0, line = 0;
+        ColumnAndLine(page, page->GetCurrentPos(), column, line);
+        StatusBar1->SetStatusText(wxString::Format("%d:%d", column + 1, line + 1), 0);
+    }
+    event.Skip();
+}
+
+void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&)
+{
+    SpinCtrl1->SetValue(RoundTabSize(SpinCtrl1->GetValue()));
+}
+
+void Vorlane_rivu2Frame::UpdateTabSpacing()
+{
+    wxStyledTextCtrl* page = CurrentSourcePage();
+    if (!page) {
+        return;
+    }
+    const int size = SpinCtrl1->GetValue();
+    SetPageTabStops(page, TabStopTenths(RadioFixTab->GetValue(), size), size);
+}
+
+void Vorlane_rivu2Frame::UpdateFont()
+{
+    wxStyledTextCtrl* page = CurrentSourcePage();
+    if (!page) {
+        return;
+    }
+    long size = 0;
+    if (!Choice2->GetStringSelection().ToLong(&size) || size <= 0)
+        return;  // no size chosen yet
+    // No face chosen yet: the page keeps its own.
+    wxString face = Choice1->GetStringSelection();
+    if (face.empty())
+        face = page->StyleGetFaceName(wxSTC_STYLE_DEFAULT);
+    SetPageFont(page, face, static_cast<int>(size));
+}
+
+void Vorlane_rivu2Frame::OnFontSelect(wxCommandEvent&)
+{
+    UpdateFont();
+}
+
+void Vorlane_rivu2Frame::OnFontSizeSelect(wxCommandEvent&)
+{
+    UpdateFont();
+}

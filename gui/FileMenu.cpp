@@ -80,7 +80,7 @@ void Vorlane_rivu2Frame::BindSourcePage(wxStyledTextCtrl* page)
     page->Bind(wxEVT_LEFT_UP, &Vorlane_rivu2Frame::OnEditFocus, this);
     page->Bind(wxEVT_CHAR, &Vorlane_rivu2Frame::OnEditChar, this);
     page->Bind(wxEVT_STC_CHANGE, &Vorlane_rivu2Frame::OnTextCtrl1Text, this);
-    // The page would otherwise swallow the menus' accelerators.
+    // The page would otherwise swallow the menus' accelerators, and Tab and Enter.
     page->Bind(wxEVT_KEY_DOWN, &Vorlane_rivu2Frame::OnEditKeyDown, this);
 }
 
@@ -213,6 +213,7 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     OpenPages.push_back(page);
     FileNotebook->AddPage(page, name + "*", false);
     FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
+    UpdateTabSpacing();
     Highlight(page);
 }
 
@@ -246,6 +247,7 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
     FileNotebook->SetSelection(index);
     if (CurrentTab == 1)
         Notebook1->SetSelection(0);
+    UpdateTabSpacing();
     Highlight(page);
     // Read but not yet assembled: the simulator must not load an older program.
     FileNotebook->SetPageText(index, name + "^");
@@ -305,8 +307,6 @@ void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&)
     StdFile = page->GetText();
     WriteTemplateFile();
 }
-
-void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&) {}
 
 void Vorlane_rivu2Frame::OnMenuFileClose(wxCommandEvent&)
 {

@@ -70,7 +70,7 @@ public:
     void WriteTemplateFile();  // StdFile into the template file
     // FileMenu.cpp
     wxStyledTextCtrl* CreateSourcePage();         // an editor page as every page is made
-    void BindSourcePage(wxStyledTextCtrl* page);  // its five event bindings
+    void BindSourcePage(wxStyledTextCtrl* page);  // its event bindings
     void OnMenuFileNew(wxCommandEvent& event);
     void OnMenuFileOpen(wxCommandEvent& event);
     void OnMenuSave(wxCommandEvent& event);
@@ -134,6 +134,9 @@ public:
     void OnEditKeyDown(wxKeyEvent& event);
     void OnEditIdle(wxIdleEvent& event);  // draws a page whose paint was held back
     void OnFileNotebookDragDone(wxAuiNotebookEvent& event);
+    // AsmWindowFuncs.cpp: tab stops and font of the current page
+    void UpdateTabSpacing();
+    void UpdateFont();
 
     // ---- Simulator workspace ----
     // GUISimInit.cpp: loading, reset and teardown
@@ -856,6 +859,9 @@ private:
 
     // Moves the status panel's rows apart where GTK's controls outgrow them.
     void FitRegisterRows();
+
+    // AsmWindowFuncs.cpp: one key on the current page by the editor options; false when passed on
+    bool EditKey(wxKeyEvent& event, int code);
 };
 
 // Defines a frame handler that leaves the event to the control's own

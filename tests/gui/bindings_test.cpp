@@ -290,7 +290,7 @@ const Binding startUpBindings[] = {
     MENU(idToolbarAutoTrace, OnToolBarAutoTrace),
     MENU(idToolbarStepOver, OnToolBarStepOver),
     MENU(idToolbarPause, OnToolBarPause),
-    // The first editor page's own five, and its accelerator keys
+    // The first editor page's own, and its accelerator keys
     {"page erase", FIRST_PAGE,
      [](Frame*, wxWindow* src) { return static_cast<wxEvent*>(new wxEraseEvent(src->GetId(), nullptr)); },
      Want(wxEVT_ERASE_BACKGROUND, &Frame::OnEditErase)},

@@ -34,6 +34,8 @@ TEST_F(EditorRoadTest, NewTypeSaveAssembleFixAndAccept)
 {
     for (wxCheckBox* box : {frame->AsmGenListFile, frame->AsmGenSRec, frame->AsmShowWarn, frame->AsmAutoSave})
         box->SetValue(true);
+    // The lines are typed as they stand: Enter copies no indentation.
+    frame->CheckAutoIndent->SetValue(false);
     ShowFrame();
     Command(Frame::idMenuFileClose);
     Command(Frame::idMenuFileNew);
