@@ -166,9 +166,23 @@ void Vorlane_rivu2Frame::InitAUIPanes()
 {
     WinMgr.SetManagedWindow(Panel1);
     AsmMgr.SetManagedWindow(Panel3);
-    CPUInternals.Top().Caption(_("Pane 1")).BestSize(500, 130).MinSize(500, 130);
-    OutputWindow.Right().Caption(_("Pane 2")).BestSize(250, 500).MinSize(100, 100);
-    SimAction.Bottom().Caption(_("Pane 3")).BestSize(220, 70).MinSize(220, 70);
+    // GTK's controls are larger than designed: each pane is at least as large
+    // as its notebook needs to show its pages' controls at their best sizes.
+    // The watches page has room for one row, measured on a row made and removed.
+    const WATCH_GUI probe = AddNewWatch();
+    const int row = probe.WatchPane->GetBestSize().y + 5;  // the row's border below
+    WatchList.pop_back();
+    probe.WatchPane->Destroy();
+    WatchFlexGrid->FitInside(Panel26);
+    Panel26->SetMinSize(wxSize(-1, std::max(Panel26->GetMinSize().y, row)));
+    FlexGridSizer5->SetSizeHints(PanCPUWatch);
+    Notebook4->InvalidateBestSize();
+    const wxSize top(500, std::max(130, Notebook2->GetMinSize().y));
+    const wxSize bottom(220, std::max(70, Notebook4->GetBestSize().y));
+    CPUInternals.Top().Caption(_("Pane 1")).BestSize(top).MinSize(top);
+    OutputWindow.Right().Caption(_("Pane 2")).BestSize(std::max(250, Notebook3->GetBestSize().x), 500)
+        .MinSize(100, 100);
+    SimAction.Bottom().Caption(_("Pane 3")).BestSize(bottom).MinSize(bottom);
     ListFileBox.Centre().CaptionVisible(false).BestSize(20, 20);
     EditTextBox.Centre().CaptionVisible(false).BestSize(20, 20);
     AsmMessages.Bottom().Caption(_("Assembly Messages")).BestSize(100, 70);
@@ -180,6 +194,9 @@ void Vorlane_rivu2Frame::InitAUIPanes()
         .Dockable(false)
         .Hide()
         .Resizable(false);
+    // A new dock takes at most this share of the page: the sidebar's best
+    // width on GTK is more than the manager's default third.
+    WinMgr.SetDockSizeConstraint(0.5, 0.5);
     WinMgr.AddPane(Notebook2, CPUInternals);
     WinMgr.AddPane(Notebook3, OutputWindow);
     WinMgr.AddPane(ListBox1, ListFileBox);

@@ -38,6 +38,30 @@ void KeepGivenOrBest(wxWindow* win, const wxSize& given)
         win->SetInitialSize(size);
 }
 
+wxSize ChildrenExtent(const wxWindow* win)
+{
+    wxSize extent(0, 0);
+    for (const wxWindow* child : win->GetChildren()) {
+        const wxRect r = child->GetRect();
+        extent.x = std::max(extent.x, r.GetRight() + 1);
+        extent.y = std::max(extent.y, r.GetBottom() + 1);
+    }
+    return extent;
+}
+
+void KeepCaptionBeforeBox(wxWindow* caption, wxWindow* box)
+{
+    const int gap = 2;  // between a caption's text and its box
+    const wxRect c = caption->GetRect();
+    const wxRect b = box->GetRect();
+    if (c.GetRight() + gap < b.x)
+        return;
+    const int x = std::max(0, b.x - gap - c.width);
+    caption->Move(x, c.y);
+    if (x + c.width + gap > b.x)
+        box->Move(x + c.width + gap, b.y);
+}
+
 wxBitmap LoadPicture(const wxString& path, const wxSize& fallback)
 {
     wxBitmap picture;

@@ -17,6 +17,15 @@ wxFont LayoutFont(int pointSize, wxFontFamily family, wxFontWeight weight, const
 // more to show the control's text; the position stays.
 void KeepGivenOrBest(wxWindow* win, const wxSize& given);
 
+// The smallest size that shows every child of a window at its present place
+// and size.
+wxSize ChildrenExtent(const wxWindow* win);
+
+// Moves `caption` left of `box` so that the two do not touch: it keeps its
+// place when there is room, else ends just before the box; a box that still
+// meets its caption moves right. The vertical places stay.
+void KeepCaptionBeforeBox(wxWindow* caption, wxWindow* box);
+
 // Reads a picture; a missing or unreadable file gives an empty picture of
 // `fallback` size without any message to the user.
 wxBitmap LoadPicture(const wxString& path, const wxSize& fallback = wxSize(16, 16));

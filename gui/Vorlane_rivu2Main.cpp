@@ -859,6 +859,7 @@ void Frame::BuildRegistersAndMemory(wxWindow* parent)
     StaticText37 = caption(ID_STATICTEXT37, "XNZVC", 122, 8, "ID_STATICTEXT37");
     StaticText21 = MakeCaption(Panel5, ID_STATICTEXT21, _("00000000000000000000"), wxPoint(192, 16),
                                wxSize(168, 20), wxBORDER_SUNKEN | wxALIGN_RIGHT, "ID_STATICTEXT21");
+    FitRegisterRows();
 
     // Page "Memory"
     Panel6 = new wxPanel(Notebook2, ID_PANEL6, wxDefaultPosition, wxSize(950, 110), wxTAB_TRAVERSAL,
@@ -884,6 +885,43 @@ void Frame::BuildRegistersAndMemory(wxWindow* parent)
     ScrollBar1->SetScrollbar(0, 1, 10, 1);
     Notebook2->AddPage(Panel2, _("Registers"), false);
     Notebook2->AddPage(Panel6, _("Memory"), false);
+    // The notebook grows to show every register row at GTK's box height.
+    const int high = std::max(130, Notebook2->CalcSizeFromPage(ChildrenExtent(Panel2)).y);
+    Notebook2->SetMinSize(wxSize(20, high));
+    Notebook2->SetMaxSize(wxSize(958, high));
+}
+
+void Frame::FitRegisterRows()
+{
+    // GTK's boxes and captions are larger than designed: each row of the
+    // status panel starts below the row above it, each caption stays left of
+    // its box, and the panel sits right of the register grid.
+    auto bottom = [](wxWindow* w) { return w->GetRect().GetBottom() + 1; };
+    auto lower = [](std::initializer_list<wxWindow*> row, int top) {
+        const int dy = std::max(0, top - (*row.begin())->GetPosition().y);
+        for (wxWindow* w : row)
+            w->Move(w->GetPosition().x, w->GetPosition().y + dy);
+    };
+    int bits = 0;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{StaticText34, StaticText35, StaticText36, StaticText37})
+        bits = std::max(bits, bottom(w));
+    lower({TextCtrlSR, StaticText17}, bits);
+    lower({TextCtrlUS, StaticText18}, bottom(TextCtrlSR));
+    lower({TextCtrlSS, StaticText19, TextCtrlPC, StaticText20}, bottom(TextCtrlUS));
+    KeepCaptionBeforeBox(StaticText17, TextCtrlSR);
+    KeepCaptionBeforeBox(StaticText18, TextCtrlUS);
+    KeepCaptionBeforeBox(StaticText19, TextCtrlSS);
+    KeepCaptionBeforeBox(StaticText20, TextCtrlPC);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{TextCtrlSR, TextCtrlPC, StaticText21}) {
+        const wxRect r = w->GetRect();
+        if (r.Intersects(Button1->GetRect()))
+            Button1->Move(r.GetRight() + 3, Button1->GetPosition().y);
+    }
+    const wxSize given = Panel5->GetSize();
+    const wxSize need = ChildrenExtent(Panel5);
+    Panel5->SetInitialSize(wxSize(std::max(given.x, need.x), std::max(given.y, need.y)));
+    const int gap = 10;  // between the grid and the status panel
+    Panel5->Move(std::max(400, Panel8->GetRect().GetRight() + 1 + gap), 0);
 }
 
 void Frame::BuildMenus()

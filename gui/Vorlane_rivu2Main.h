@@ -857,6 +857,9 @@ private:
 
     bool StartUpFailed = false;  // the program's directory could not be found
 
+    // Moves the status panel's rows apart where GTK's controls outgrow them.
+    void FitRegisterRows();
+
     // AsmWindowFuncs.cpp: one key on the current page by the editor options; false when passed on
     bool EditKey(wxKeyEvent& event, int code);
 };

@@ -8,6 +8,7 @@
 #include <wx/stc/stc.h>
 
 #include "GuiTest.h"
+#include "LayoutHelp.h"
 
 namespace {
 
@@ -23,10 +24,16 @@ struct ControlRow {
     const char* text;  // label, or value of a text box; nullptr when it has none
     wxPoint pos;
     wxSize size;  // the size given: the control is at least that large
+    // Moved apart where GTK's controls outgrow the layout (sim_page_fit_test.cpp):
+    // at the given place or lower, boxes and panels as far right or further,
+    // captions as far left or further, so that they stay left of their boxes.
+    bool apart = false;
 };
 
 #define ROW(member, id, kind, text, pos, size) \
     {#member, [](Frame* f) -> wxWindow* { return f->member; }, &Frame::id, #id, wxCLASSINFO(kind), text, pos, size}
+#define APART_ROW(member, id, kind, text, pos, size) \
+    {#member, [](Frame* f) -> wxWindow* { return f->member; }, &Frame::id, #id, wxCLASSINFO(kind), text, pos, size, true}
 #define P(x, y) wxPoint(x, y)
 #define S(w, h) wxSize(w, h)
 #define DEF wxDefaultSize
@@ -144,16 +151,16 @@ const ControlRow controls[] = {
     ROW(TextCtrlA3, ID_TEXTCTRL16, wxTextCtrl, "00000000", NOPOS, S(74, 21)),
     ROW(StaticText10, ID_STATICTEXT10, wxStaticText, "A7=", NOPOS, DEF),
     ROW(TextCtrlA7, ID_TEXTCTRL17, wxTextCtrl, "00000000", NOPOS, S(74, 21)),
-    ROW(Panel5, ID_PANEL5, wxPanel, nullptr, P(400, 0), S(368, 104)),
-    ROW(TextCtrlSR, ID_TEXTCTRL19, wxTextCtrl, "0010000000000000", P(32, 21), S(136, 21)),
-    ROW(TextCtrlUS, ID_TEXTCTRL20, wxTextCtrl, "00000000", P(32, 42), S(74, 21)),
-    ROW(StaticText17, ID_STATICTEXT17, wxStaticText, "SR=", P(8, 24), DEF),
-    ROW(StaticText18, ID_STATICTEXT18, wxStaticText, "US=", P(8, 45), DEF),
-    ROW(TextCtrlSS, ID_TEXTCTRL21, wxTextCtrl, "00000000", P(32, 63), S(74, 21)),
-    ROW(StaticText19, ID_STATICTEXT19, wxStaticText, "SS=", P(8, 66), DEF),
-    ROW(TextCtrlPC, ID_TEXTCTRL22, wxTextCtrl, "00000000", P(152, 63), S(74, 21)),
-    ROW(StaticText20, ID_STATICTEXT20, wxStaticText, "PC=", P(128, 66), DEF),
-    ROW(Button1, ID_BUTTON1, wxButton, "Clear Cycles", P(232, 40), S(100, 24)),
+    APART_ROW(Panel5, ID_PANEL5, wxPanel, nullptr, P(400, 0), S(368, 104)),
+    APART_ROW(TextCtrlSR, ID_TEXTCTRL19, wxTextCtrl, "0010000000000000", P(32, 21), S(136, 21)),
+    APART_ROW(TextCtrlUS, ID_TEXTCTRL20, wxTextCtrl, "00000000", P(32, 42), S(74, 21)),
+    APART_ROW(StaticText17, ID_STATICTEXT17, wxStaticText, "SR=", P(8, 24), DEF),
+    APART_ROW(StaticText18, ID_STATICTEXT18, wxStaticText, "US=", P(8, 45), DEF),
+    APART_ROW(TextCtrlSS, ID_TEXTCTRL21, wxTextCtrl, "00000000", P(32, 63), S(74, 21)),
+    APART_ROW(StaticText19, ID_STATICTEXT19, wxStaticText, "SS=", P(8, 66), DEF),
+    APART_ROW(TextCtrlPC, ID_TEXTCTRL22, wxTextCtrl, "00000000", P(152, 63), S(74, 21)),
+    APART_ROW(StaticText20, ID_STATICTEXT20, wxStaticText, "PC=", P(128, 66), DEF),
+    APART_ROW(Button1, ID_BUTTON1, wxButton, "Clear Cycles", P(232, 40), S(100, 24)),
     ROW(StaticText34, ID_STATICTEXT34, wxStaticText, "T", P(35, 8), DEF),
     ROW(StaticText35, ID_STATICTEXT35, wxStaticText, "S", P(52, 8), DEF),
     ROW(StaticText36, ID_STATICTEXT36, wxStaticText, "INT", P(77, 8), DEF),
@@ -292,7 +299,12 @@ TEST_F(LayoutTest, PaneNotebooksHaveTheirPagesInOrder)
     EXPECT_TRUE(frame->Notebook2->HasFlag(wxNB_BOTTOM));
     EXPECT_TRUE(frame->Notebook3->HasFlag(wxNB_BOTTOM));
     EXPECT_TRUE(frame->Notebook4->HasFlag(wxNB_BOTTOM));
-    EXPECT_EQ(frame->Notebook2->GetMaxSize(), wxSize(958, 130));
+    // 958 x 130 at most, grown to the height that shows every register row on GTK.
+    const wxSize most = frame->Notebook2->GetMaxSize();
+    EXPECT_EQ(most.x, 958);
+    EXPECT_GE(most.y, 130);
+    EXPECT_GE(most.y, frame->Notebook2->CalcSizeFromPage(ChildrenExtent(frame->Panel2)).y);
+    EXPECT_EQ(frame->Notebook2->GetMinSize().y, most.y);
 }
 
 TEST_F(LayoutTest, EveryControlHasItsKindNameTextPlaceAndSize)
@@ -309,7 +321,13 @@ TEST_F(LayoutTest, EveryControlHasItsKindNameTextPlaceAndSize)
         if (row.text) {
             EXPECT_EQ(Text(w), wxString::FromUTF8(row.text));
         }
-        if (row.pos != NOPOS) {
+        if (row.apart) {
+            EXPECT_GE(w->GetPosition().y, row.pos.y);
+            if (w->IsKindOf(wxCLASSINFO(wxStaticText)))
+                EXPECT_LE(w->GetPosition().x, row.pos.x);
+            else
+                EXPECT_GE(w->GetPosition().x, row.pos.x);
+        } else if (row.pos != NOPOS) {
             EXPECT_EQ(w->GetPosition(), row.pos);
         }
         if (row.size != NOSIZE && row.size != wxDefaultSize) {

@@ -62,15 +62,30 @@ protected:
         frame->ListBox1->EnsureVisible(line);
         PumpEvents(100);
         wxListBox* list = frame->ListBox1;
-        for (int y = 0; y < list->GetClientSize().y; ++y)
-            if (list->HitTest(wxPoint(20, y)) == line) {
-                sim.MouseMove(list->ClientToScreen(wxPoint(20, y + 3)));
-                PumpEvents(60);
-                sim.MouseClick(wxMOUSE_BTN_RIGHT);
-                PumpEvents(150);
-                return;
-            }
-        ADD_FAILURE() << "line " << line << " is not shown";
+        // The middle of the line's shown part: a line cut at the edge may show only a
+        // few pixels. GTK scrolls smoothly: the part is taken once it stops moving.
+        int first = -1, last = -1;
+        for (int tries = 0; tries < 20; ++tries) {
+            const int wasFirst = first, wasLast = last;
+            first = last = -1;
+            for (int y = 0; y < list->GetClientSize().y; ++y)
+                if (list->HitTest(wxPoint(20, y)) == line) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                }
+            if (first == wasFirst && last == wasLast)
+                break;
+            PumpEvents(50);
+        }
+        if (first < 0) {
+            ADD_FAILURE() << "line " << line << " is not shown";
+            return;
+        }
+        sim.MouseMove(list->ClientToScreen(wxPoint(20, (first + last) / 2)));
+        PumpEvents(60);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        PumpEvents(150);
     }
     // Dump byte columns of a row whose digits are highlighted.
     std::vector<int> Highlighted(int row)
@@ -162,7 +177,7 @@ TEST_F(ListingPaneTest, MenuOnlyOnDataLines)
         const int line = LineOf(c.source);
         RightClick(line, wxID_NONE);
         EXPECT_EQ(menusShown, c.menu ? 1 : 0) << c.source;
-        EXPECT_EQ(frame->ListBox1->GetSelection(), line) << "the line is selected either way";
+        EXPECT_EQ(frame->ListBox1->GetSelection(), line) << "the line is selected either way: " << c.source;
     }
     // Line 0 carries the start address stamp: no menu.
     menusShown = 0;

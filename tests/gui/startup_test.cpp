@@ -8,6 +8,7 @@
 #include <wx/stc/stc.h>
 
 #include "GuiTest.h"
+#include "LayoutHelp.h"
 #include "HEADER.h"
 #include "OutWindow.h"
 #include "PROTO.h"
@@ -286,9 +287,10 @@ TEST_F(StartedFrame, SevenPanesDockedAsDesigned)
         wxSize best, min;
         bool shown;
     } panes[] = {
-        {&frame->WinMgr, frame->Notebook2, wxAUI_DOCK_TOP, "Pane 1", wxSize(500, 130), wxSize(500, 130), true},
-        {&frame->WinMgr, frame->Notebook3, wxAUI_DOCK_RIGHT, "Pane 2", wxSize(250, 500), wxSize(100, 100), true},
-        {&frame->WinMgr, frame->Notebook4, wxAUI_DOCK_BOTTOM, "Pane 3", wxSize(220, 70), wxSize(220, 70), true},
+        // The three pane notebooks' sizes grow where GTK's controls need it (below).
+        {&frame->WinMgr, frame->Notebook2, wxAUI_DOCK_TOP, "Pane 1", wxDefaultSize, wxDefaultSize, true},
+        {&frame->WinMgr, frame->Notebook3, wxAUI_DOCK_RIGHT, "Pane 2", wxDefaultSize, wxSize(100, 100), true},
+        {&frame->WinMgr, frame->Notebook4, wxAUI_DOCK_BOTTOM, "Pane 3", wxDefaultSize, wxDefaultSize, true},
         {&frame->WinMgr, frame->ListBox1, wxAUI_DOCK_CENTRE, nullptr, wxSize(20, 20), wxDefaultSize, true},
         {&frame->AsmMgr, frame->FileNotebook, wxAUI_DOCK_CENTRE, nullptr, wxSize(20, 20), wxDefaultSize, true},
         {&frame->AsmMgr, frame->ListBox2, wxAUI_DOCK_BOTTOM, "Assembly Messages", wxSize(100, 70), wxDefaultSize,
@@ -333,6 +335,40 @@ TEST_F(StartedFrame, SevenPanesDockedAsDesigned)
     EXPECT_FALSE(options.IsResizable());
     EXPECT_FALSE(options.IsTopDockable() || options.IsBottomDockable() || options.IsLeftDockable() ||
                  options.IsRightDockable());
+    // Each pane keeps the size it was designed with, or more where its notebook
+    // needs more to show its pages' controls at their best sizes: the register
+    // rows, the hardware page, the watches page with room for one row.
+    const struct {
+        wxNotebook* book;
+        wxSize best, min;  // as designed
+        wxSize need;       // of the notebook, for its pages' controls
+        bool fixed;        // the pane is designed not to shrink below its best size
+    } grown[] = {
+        {frame->Notebook2, wxSize(500, 130), wxSize(500, 130),
+         wxSize(0, frame->Notebook2->CalcSizeFromPage(ChildrenExtent(frame->Panel2)).y), true},
+        {frame->Notebook3, wxSize(250, 500), wxSize(100, 100),
+         wxSize(frame->Notebook3->CalcSizeFromPage(ChildrenExtent(frame->Panel9)).x, 0), false},
+        {frame->Notebook4, wxSize(220, 70), wxSize(220, 70),
+         frame->Notebook4->CalcSizeFromPage(frame->PanCPUWatch->GetBestSize()), true},
+    };
+    for (const auto& want : grown) {
+        const wxAuiPaneInfo& p = frame->WinMgr.GetPane(want.book);
+        SCOPED_TRACE(p.caption);
+        EXPECT_GE(p.best_size.x, std::max(want.best.x, want.need.x));
+        EXPECT_GE(p.best_size.y, std::max(want.best.y, want.need.y));
+        if (want.fixed) {
+            EXPECT_EQ(p.min_size, p.best_size);
+        } else {
+            EXPECT_EQ(p.min_size, want.min);
+        }
+    }
+    // Grown only along the side that the dock gives it.
+    EXPECT_EQ(frame->WinMgr.GetPane(frame->Notebook2).best_size.x, 500);
+    EXPECT_EQ(frame->WinMgr.GetPane(frame->Notebook3).best_size.y, 500);
+    EXPECT_EQ(frame->WinMgr.GetPane(frame->Notebook4).best_size.x, 220);
+    // Room for one watch row in the rows area, but no row at start.
+    EXPECT_EQ(frame->WatchFlexGrid->GetItemCount(), 0u);
+    EXPECT_GT(frame->Panel26->GetMinSize().y, 33);
     const wxAuiPaneInfo& top = frame->WinMgr.GetPane(frame->Notebook2);
     EXPECT_TRUE(top.HasCloseButton());
     EXPECT_TRUE(top.IsFloatable());

@@ -1,0 +1,149 @@
+// The simulator page at the default frame size on GTK, whose controls are
+// larger than the layout's: the register rows all show, no register box or
+// caption meets another, each pane is as large as its notebook's controls
+// need, and laying the page out raises no GTK size warning.
+#include "SimPaneTest.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "LayoutHelp.h"
+
+namespace {
+
+// What the process writes to stderr meanwhile (GTK logs its warnings there).
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        fflush(stderr);
+        saved = dup(2);
+        file = std::tmpfile();
+        dup2(fileno(file), 2);
+    }
+    std::string Stop()
+    {
+        fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        std::string text;
+        std::rewind(file);
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file)) > 0)
+            text.append(buf, n);
+        std::fclose(file);
+        fputs(text.c_str(), stderr);  // still shown in the test's log
+        return text;
+    }
+
+private:
+    int saved = -1;
+    FILE* file = nullptr;
+};
+
+class SimPageFitTest : public SimPaneTest {
+protected:
+    // Every control of the register page, in screen coordinates.
+    std::vector<std::pair<wxWindow*, wxRect>> RegisterPageControls()
+    {
+        std::vector<std::pair<wxWindow*, wxRect>> out;
+        for (wxWindow* panel : {frame->Panel8, frame->Panel5})
+            for (wxWindow* w : panel->GetChildren())
+                out.push_back({w, wxRect(w->GetScreenPosition(), w->GetSize())});
+        return out;
+    }
+    wxRect ScreenRect(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+};
+
+}  // namespace
+
+TEST_F(SimPageFitTest, FourRegisterRowsShowInPane1)
+{
+    ShowPage(frame->Panel2);
+    // The page's visible part: the notebook clips its page.
+    const wxRect page = ScreenRect(frame->Panel2).Intersect(ScreenRect(frame->Notebook2));
+    for (wxTextCtrl* box : {frame->TextCtrlD3, frame->TextCtrlD7, frame->TextCtrlA3, frame->TextCtrlA7,
+                            frame->TextCtrlD0, frame->TextCtrlA4, frame->TextCtrlSS, frame->TextCtrlPC}) {
+        SCOPED_TRACE(box->GetName());
+        EXPECT_TRUE(page.Contains(ScreenRect(box))) << "the box is cut by its page";
+    }
+    EXPECT_TRUE(page.Contains(ScreenRect(frame->Button1)));
+    EXPECT_TRUE(page.Contains(ScreenRect(frame->StaticText21)));
+    // The four rows read as the layout has them, top to bottom.
+    EXPECT_LT(frame->TextCtrlD0->GetScreenPosition().y, frame->TextCtrlD1->GetScreenPosition().y);
+    EXPECT_LT(frame->TextCtrlD1->GetScreenPosition().y, frame->TextCtrlD2->GetScreenPosition().y);
+    EXPECT_LT(frame->TextCtrlD2->GetScreenPosition().y, frame->TextCtrlD3->GetScreenPosition().y);
+    EXPECT_EQ(frame->TextCtrlD3->GetScreenPosition().y, frame->TextCtrlA7->GetScreenPosition().y);
+}
+
+TEST_F(SimPageFitTest, NoRegisterBoxOrCaptionMeetsAnother)
+{
+    ShowPage(frame->Panel2);
+    const auto controls = RegisterPageControls();
+    ASSERT_EQ(controls.size(), 32u + 14u);
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i].second.Intersects(controls[j].second))
+                << controls[i].first->GetLabel() << " " << controls[i].first->GetName() << " meets "
+                << controls[j].first->GetLabel() << " " << controls[j].first->GetName();
+    EXPECT_FALSE(ScreenRect(frame->Panel8).Intersects(ScreenRect(frame->Panel5)));
+    // Each status caption sits left of its box, on its row.
+    const std::pair<wxWindow*, wxWindow*> pairs[] = {{frame->StaticText17, frame->TextCtrlSR},
+                                                    {frame->StaticText18, frame->TextCtrlUS},
+                                                    {frame->StaticText19, frame->TextCtrlSS},
+                                                    {frame->StaticText20, frame->TextCtrlPC}};
+    for (const auto& p : pairs) {
+        const wxRect caption = ScreenRect(p.first), box = ScreenRect(p.second);
+        EXPECT_LT(caption.GetRight(), box.x) << p.first->GetLabel();
+        EXPECT_GE(caption.y, box.y) << p.first->GetLabel();
+        EXPECT_LE(caption.GetBottom(), box.GetBottom()) << p.first->GetLabel();
+    }
+}
+
+TEST_F(SimPageFitTest, EachPaneShowsItsNotebooksControls)
+{
+    // Each page of a pane notebook fits the notebook's page area as laid out.
+    const struct {
+        wxNotebook* book;
+        wxWindow* page;
+        wxSize need;
+    } rows[] = {
+        {frame->Notebook2, frame->Panel2, ChildrenExtent(frame->Panel2)},
+        // The sidebar's height is what the listing leaves it: only its width is checked.
+        {frame->Notebook3, frame->Panel9, wxSize(ChildrenExtent(frame->Panel9).x, 0)},
+        {frame->Notebook4, frame->PanCPUWatch, frame->PanCPUWatch->GetBestSize()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.page->GetName());
+        ShowPage(r.page);
+        EXPECT_GE(r.page->GetSize().x, r.need.x);
+        EXPECT_GE(r.page->GetSize().y, r.need.y);
+    }
+    // A new watch row shows in full without dragging the pane taller.
+    wxCommandEvent click(wxEVT_BUTTON, Frame::ID_BUTTON30);
+    frame->OnNewWatchButClick(click);
+    PumpEvents(200);
+    ASSERT_EQ(frame->WatchFlexGrid->GetItemCount(), 1u);
+    wxWindow* row = frame->WatchFlexGrid->GetItem(static_cast<size_t>(0))->GetWindow();
+    EXPECT_TRUE(ScreenRect(frame->Panel26).Contains(ScreenRect(row)));
+    EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->ClearAllWatchBut)));
+}
+
+TEST_F(SimPageFitTest, LayingThePageOutRaisesNoSizeWarning)
+{
+    StderrCapture capture;
+    for (wxWindow* page : std::initializer_list<wxWindow*>{frame->Panel2, frame->Panel6, frame->Panel9, frame->Panel7, frame->Panel4,
+                           frame->PanCPUWatch, frame->ListBox3})
+        ShowPage(page);
+    frame->WinMgr.Update();
+    frame->SetSize(0, 0, 1000, 740);
+    PumpEvents(200);
+    frame->SetSize(0, 0, 1024, 768);
+    PumpEvents(200);
+    const std::string log = capture.Stop();
+    EXPECT_EQ(log.find("size >= 0"), std::string::npos);
+}
