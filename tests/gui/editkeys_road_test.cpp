@@ -1,7 +1,6 @@
 // A user's road through the editor: options set by clicks, a short program
 // typed with Tab and Enter, the caret read back by a click, a larger font and
 // a print. The picture is saved as build/editor-keys-road.png for a person to see.
-#include <wx/image.h>
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
@@ -10,7 +9,7 @@
 #include "OwnFolder.h"
 #include "PageLayout.h"
 #include "Printing.h"
-#include "XServer.h"
+#include "Screenshot.h"
 
 namespace {
 
@@ -21,20 +20,6 @@ bool KeepPrintedText(wxWindow*, wxPrintout* printout)
     if (SourcePrintout* source = dynamic_cast<SourcePrintout*>(printout))
         printedText = source->Buffer()->GetText();
     return true;
-}
-
-void SaveScreen(wxWindow* w, const wxString& path)
-{
-    const wxRect r = w->GetScreenRect();
-    const std::vector<uint32_t> pixels = GrabScreen(r.x, r.y, r.width, r.height);
-    ASSERT_EQ(pixels.size(), static_cast<size_t>(r.width) * r.height);
-    wxImage image(r.width, r.height);
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) {
-            const uint32_t p = pixels[static_cast<size_t>(y) * r.width + x];
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
 }
 
 }  // namespace
@@ -126,7 +111,7 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
     frame->OnFontSizeSelect(size);
     EXPECT_EQ(page->StyleGetSize(0), 14);
     PumpEvents(200);
-    SaveScreen(frame, VORLANE_BUILD_DIR "/editor-keys-road.png");
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/editor-keys-road.png"));
 
     PrintRunner previous = SetPrintRunner(KeepPrintedText);
     wxCommandEvent print(wxEVT_MENU, Frame::idMenuFilePrint);

@@ -2,31 +2,10 @@
 // page, a program typed with a mistake, Save As, Assemble, the message
 // double-clicked, the faulty line commented out, Assemble again and accepted.
 // Saves build/editor-road.png for a person to look at.
-#include <wx/image.h>
-
 #include "EditorTest.h"
-#include "XServer.h"
+#include "Screenshot.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool SaveWindow(wxWindow* w, const wxString& path)
-{
-    const wxRect r = w->GetScreenRect();
-    const std::vector<uint32_t> pixels = GrabScreen(r.x, r.y, r.width, r.height);
-    if (pixels.size() != static_cast<size_t>(r.width) * r.height)
-        return false;
-    wxImage image(r.width, r.height);
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) {
-            const uint32_t p = pixels[static_cast<size_t>(y) * r.width + x];
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
-
-}  // namespace
 
 using EditorRoadTest = EditorTest;
 
@@ -75,7 +54,7 @@ TEST_F(EditorRoadTest, NewTypeSaveAssembleFixAndAccept)
     Key('C', wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_EQ(page->GetLine(2), "* BOGUS D0\n");
     EXPECT_EQ(Title(0), "first.X68*");
-    EXPECT_TRUE(SaveWindow(frame, VORLANE_BUILD_DIR "/editor-road.png"));
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/editor-road.png"));
 
     // Assemble again: saved first, clean, accepted.
     editor::boxes.clear();

@@ -1,12 +1,10 @@
 // A user's whole road through the simulator page: open the demo, click the
 // simulator tab, answer the assembly's question, trace three instructions,
 // run, rewind and go back to the editor. Saves build/gui-simulator-road.png.
-#include <wx/image.h>
-
 #include "EditorTest.h"
 #include "OutWindow.h"
 #include "SimRun.h"
-#include "XServer.h"
+#include "Screenshot.h"
 #include "main.h"
 
 namespace {
@@ -26,20 +24,6 @@ void ClickTab(wxNotebook* book, int page)
                 return;
             }
     ADD_FAILURE() << "no tab for page " << page;
-}
-
-void SaveWindow(wxWindow* w, const wxString& path)
-{
-    const wxRect r = w->GetScreenRect();
-    const std::vector<uint32_t> pixels = GrabScreen(r.x, r.y, r.width, r.height);
-    ASSERT_EQ(pixels.size(), static_cast<size_t>(r.width) * r.height);
-    wxImage image(r.width, r.height);
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) {
-            const uint32_t p = pixels[static_cast<size_t>(y) * r.width + x];
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
 }
 
 }  // namespace
@@ -92,7 +76,7 @@ TEST_F(SimulatorRoadTest, OpenTheDemoTraceRunRewindAndGoBack)
     EXPECT_TRUE(frame->OutWindowData->WaitingText) << "waits at the number read";
     EXPECT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the output pane takes the keys";
     PumpEvents(200);
-    SaveWindow(frame, VORLANE_BUILD_DIR "/gui-simulator-road.png");
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/gui-simulator-road.png"));
 
     // Rewind: registers reset, PC at the start.
     Command(Frame::idToolbarRewind);

@@ -4,32 +4,15 @@
 // register panes checked; the screen of that state is saved for the README.
 #include "EditorTest.h"
 
-#include <wx/image.h>
-
 #include "PopupHook.h"
 #include "SimRun.h"
-#include "XServer.h"
+#include "Screenshot.h"
 #include "GLOBALS.h"
 #include "main.h"
 
 namespace {
 
 int AddAsWatch(wxWindow*, wxMenu*, const wxPoint&) { return Frame::idSimListMenWatch; }
-
-bool SaveScreen(wxWindow* w, const wxString& path)
-{
-    const wxRect r = w->GetScreenRect();
-    const std::vector<uint32_t> pixels = GrabScreen(r.x, r.y, r.width, r.height);
-    if (pixels.size() != static_cast<size_t>(r.width) * r.height)
-        return false;
-    wxImage image(r.width, r.height);
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) {
-            const uint32_t p = pixels[static_cast<size_t>(y) * r.width + x];
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
 
 }  // namespace
 
@@ -118,5 +101,5 @@ TEST_F(UserRoadTest, WriteAssembleRunAndWatch)
     frame->Notebook2->SetSelection(static_cast<size_t>(frame->Notebook2->FindPage(frame->Panel6)));
     PumpEvents(300);
     EXPECT_GE(value->GetSize().x, value->GetBestSize().x) << "the value is not clipped";
-    EXPECT_TRUE(SaveScreen(frame, VORLANE_BUILD_DIR "/gui-screenshot-road.png"));
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/gui-screenshot-road.png"));
 }
