@@ -747,6 +747,10 @@ void Frame::BuildSimulatorPage()
     QuickButPane3 = quick(ID_BUTTON27, _("Pane 3"), 671, "ID_BUTTON27");
     QuickButPane2 = quick(ID_BUTTON26, _("Pane 2"), 599, "ID_BUTTON26");
     QuickButWatches = quick(ID_BUTTON28, _("Watches"), 442, "ID_BUTTON28");
+    // GTK's buttons need more than 62 pixels for these labels: the row keeps its gaps.
+    KeepRowApart({QuickButReg, QuickButMem, QuickButStack, QuickButOutput, QuickButHardware, QuickButSimAction,
+                  QuickButWatches, QuickButPane1, QuickButPane2, QuickButPane3},
+                 62);
     FlexGridSizer1->Add(Panel22, 1, FILL, 0);
     Panel24->SetSizer(FlexGridSizer1);
     FlexGridSizer1->Fit(Panel24);

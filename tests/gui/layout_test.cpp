@@ -211,17 +211,17 @@ const ControlRow controls[] = {
     ROW(ClearAllWatchBut, ID_BUTTON31, wxButton, "Clear All", P(92, 8), S(75, 30)),
     ROW(Panel28, ID_PANEL29, wxPanel, nullptr, P(175, 45), S(1, 1)),
     ROW(Panel22, ID_PANEL22, wxPanel, nullptr, NOPOS, NOSIZE),
-    ROW(QuickButReg, ID_BUTTON20, wxButton, "Registers", P(10, 10), S(62, 30)),
-    ROW(QuickButMem, ID_BUTTON19, wxButton, "Memory", P(82, 10), S(62, 30)),
+    APART_ROW(QuickButReg, ID_BUTTON20, wxButton, "Registers", P(10, 10), S(62, 30)),
+    APART_ROW(QuickButMem, ID_BUTTON19, wxButton, "Memory", P(82, 10), S(62, 30)),
     ROW(Panel23, ID_PANEL23, wxPanel, nullptr, P(0, 40), S(82, 10)),
-    ROW(QuickButStack, ID_BUTTON21, wxButton, "Stack", P(154, 10), S(62, 30)),
-    ROW(QuickButOutput, ID_BUTTON22, wxButton, "Output", P(226, 10), S(62, 30)),
-    ROW(QuickButHardware, ID_BUTTON23, wxButton, "Hardware", P(298, 10), S(62, 30)),
-    ROW(QuickButSimAction, ID_BUTTON24, wxButton, "Sim Action", P(370, 10), S(62, 30)),
-    ROW(QuickButPane1, ID_BUTTON25, wxButton, "Pane 1", P(527, 10), S(62, 30)),
-    ROW(QuickButPane3, ID_BUTTON27, wxButton, "Pane 3", P(671, 10), S(62, 30)),
-    ROW(QuickButPane2, ID_BUTTON26, wxButton, "Pane 2", P(599, 10), S(62, 30)),
-    ROW(QuickButWatches, ID_BUTTON28, wxButton, "Watches", P(442, 10), S(62, 30)),
+    APART_ROW(QuickButStack, ID_BUTTON21, wxButton, "Stack", P(154, 10), S(62, 30)),
+    APART_ROW(QuickButOutput, ID_BUTTON22, wxButton, "Output", P(226, 10), S(62, 30)),
+    APART_ROW(QuickButHardware, ID_BUTTON23, wxButton, "Hardware", P(298, 10), S(62, 30)),
+    APART_ROW(QuickButSimAction, ID_BUTTON24, wxButton, "Sim Action", P(370, 10), S(62, 30)),
+    APART_ROW(QuickButPane1, ID_BUTTON25, wxButton, "Pane 1", P(527, 10), S(62, 30)),
+    APART_ROW(QuickButPane3, ID_BUTTON27, wxButton, "Pane 3", P(671, 10), S(62, 30)),
+    APART_ROW(QuickButPane2, ID_BUTTON26, wxButton, "Pane 2", P(599, 10), S(62, 30)),
+    APART_ROW(QuickButWatches, ID_BUTTON28, wxButton, "Watches", P(442, 10), S(62, 30)),
 };
 
 wxString Text(wxWindow* w)
@@ -524,4 +524,21 @@ TEST_F(LayoutTest, QuickButtonsRunLeftToRightInTheirOwnOrder)
     for (size_t i = 1; i < buttons.size(); ++i)
         EXPECT_LT(buttons[i - 1]->GetPosition().x, buttons[i]->GetPosition().x)
             << buttons[i - 1]->GetLabel() << " before " << buttons[i]->GetLabel();
+}
+
+TEST_F(LayoutTest, QuickButtonsShowTheirWholeLabelsAndKeepTheirGaps)
+{
+    std::vector<wxButton*> buttons = {frame->QuickButReg,       frame->QuickButMem,    frame->QuickButStack,
+                                      frame->QuickButOutput,    frame->QuickButHardware,
+                                      frame->QuickButSimAction, frame->QuickButWatches, frame->QuickButPane1,
+                                      frame->QuickButPane2,     frame->QuickButPane3};
+    // Gaps as laid out at 62 pixels a button: 10, and 23 before "Pane 1".
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->GetLabel());
+        EXPECT_GE(buttons[i]->GetSize().x, buttons[i]->GetBestSize().x) << "the label is cut";
+        if (i > 0) {
+            const int gap = buttons[i]->GetPosition().x - buttons[i - 1]->GetRect().GetRight() - 1;
+            EXPECT_EQ(gap, buttons[i] == frame->QuickButPane1 ? 23 : 10);
+        }
+    }
 }
