@@ -110,6 +110,11 @@ void Vorlane_rivu2Frame::OnAsmOptionsClose(wxCommandEvent&)
 void Vorlane_rivu2Frame::SetColor1()
 {
     ES_ClrAllTextAttr();
+    SetDefaultColors();
+}
+
+void Vorlane_rivu2Frame::SetDefaultColors()
+{
     CommentStyle.color = DEFAULT_COMMENT_COLOR;
     DirectiveStyle.color = DEFAULT_DIRECTIVE_COLOR;
     LabelStyle.color = DEFAULT_LABEL_COLOR;

@@ -169,15 +169,7 @@ void Vorlane_rivu2Frame::defaultSettings()
         CheckAutoIndent->SetValue(true);
         CheckRealTabs->SetValue(true);
         SynPrintDisplay->SetValue(true);
-        CommentStyle.color = DEFAULT_COMMENT_COLOR;
-        DirectiveStyle.color = DEFAULT_DIRECTIVE_COLOR;
-        LabelStyle.color = DEFAULT_LABEL_COLOR;
-        UnknownStyle.color = DEFAULT_UNKNOWN_COLOR;
-        OpcodeStyle.color = DEFAULT_OPCODE_COLOR;
-        OperandStyle.color = DEFAULT_OPERAND_COLOR;
-        StructuredStyle.color = DEFAULT_STRUCTURE_COLOR;
-        ErrorStyle.color = DEFAULT_ERROR_COLOR;
-        StringStyle.color = DEFAULT_STRING_COLOR;
+        SetDefaultColors();
     } catch (...) {
         ShowMessageBox(_("Error configuring default editor settings"), _("Error..."), wxOK | wxCENTRE, this);
     }

@@ -107,6 +107,7 @@ public:
     void OnAsmOptionsClose(wxCommandEvent& event);
     // DialogASMOptions.cpp: the colour presets and the styles kept while printing
     void SetColor1();
+    void SetDefaultColors();  // the Color1 colours, attributes untouched
     void SetColor2();
     void SetNoColor();
     void SetDisabledColor();
