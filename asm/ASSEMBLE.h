@@ -6,10 +6,16 @@
 #include <cstdio>
 #include <string>
 
-// Reads the next piece of a source line (at most size - 1 characters) like
-// fgets, but a CR LF line end becomes LF, so both line ends assemble alike.
-// Returns buf, or null at the end of the file.
+// Reads the next source line into buf like fgets, keeping at most size - 1
+// characters. A line ends at LF, CR LF or CR alone, each stored as one LF,
+// so that every line end counts one line, as an editor shows it. A longer
+// line is read whole and kept cut; lineTooLong tells whether the cut took
+// more than comment text. Returns buf, or null at the end of the file.
 char* readSourceLine(char* buf, int size, FILE* file);
+
+// Steps over a UTF-8 byte order mark at the start of a file just opened or
+// rewound; any other first bytes stay to be read.
+void skipByteOrderMark(FILE* file);
 
 // Counts a line's final code in pass 2 (errors above 0x200, warnings from
 // 0x101) and sends its message, to the listing too when it is written.
@@ -27,5 +33,9 @@ std::string outputName(const std::string& workName, const char* ext);
 // leaves no S-record file. The first code holds.
 void stopAssembly(int code);
 bool assemblyStopped();
+
+// Raises the running pass's bound on assembled lines by the size of a file
+// that INCLUDE reads.
+void allowIncludedLines(long bytes);
 
 #endif
