@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -472,13 +473,21 @@ void skipByteOrderMark(FILE* file) {
         std::rewind(file);
 }
 
-std::string outputName(const std::string& workName, const char* ext) {
-    size_t slash = workName.find_last_of("/\\");
+std::string outputName(const std::string& source, const char* ext) {
+    size_t slash = source.find_last_of("/\\");
     size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
-    size_t fileLength = workName.size() - fileStart;
-    if (fileLength > 4 && workName[workName.size() - 4] == '.')
-        return workName.substr(0, workName.size() - 4) + ext;
-    return workName + ext;
+    size_t fileLength = source.size() - fileStart;
+    if (fileLength == 0)
+        return std::string();
+    std::string name = source + ext;
+    if (fileLength > 4 && source[source.size() - 4] == '.')
+        name = source.substr(0, source.size() - 4) + ext;
+    // A source named like its own output (x.S68) is never read back as its
+    // program nor written over: that output goes beside it.
+    std::error_code ec;
+    if (name == source || std::filesystem::equivalent(name, source, ec))
+        name = source + ext;
+    return name;
 }
 
 int assembleFile(char* fileName, char* tempName, std::string workName) {
@@ -506,13 +515,14 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
         long sourceBytes = fileBytes(inFile);
         listingBound = listingBoundFor(sourceBytes);
         lineBoundBase = MIN_LINE_BOUND + sourceBytes;
-        // An output name equal to the source's (a source named *.L68) would
-        // destroy the source: such an output is written beside it instead.
+        // The names every reader of the outputs derives too; one naming the
+        // source file itself would destroy it: it is written beside it.
         std::string listName = outputName(workName, ".L68");
-        if (listName == fileName)
-            listName = workName + ".L68";
         std::string objName = outputName(workName, ".S68");
-        if (objName == fileName)
+        std::error_code ec;
+        if (listName == fileName || std::filesystem::equivalent(listName, fileName, ec))
+            listName = workName + ".L68";
+        if (objName == fileName || std::filesystem::equivalent(objName, fileName, ec))
             objName = workName + ".S68";
         openOutput(listName, initList, listFlag, listFailed);
         openOutput(objName, initObj, objFlag, objFailed);

@@ -21,11 +21,14 @@ void skipByteOrderMark(FILE* file);
 // 0x101) and sends its message, to the listing too when it is written.
 void reportLineCode(int code);
 
-// The name of an output file beside the source: workName with its last four
-// characters (the ".X68" extension) replaced by ext (".L68", ".S68"). A name
-// whose file part does not end in a dot and three characters gets ext
-// appended instead, so the output always stays in the source's folder.
-std::string outputName(const std::string& workName, const char* ext);
+// The name of an output file of the source (ext ".L68" or ".S68"): the
+// assembler writes it, the simulator loads it, the listing pane and the
+// editor's file checks read it, all through this one routine. A file name
+// ending in a dot and three characters (prog.X68) has them replaced by ext;
+// any other (lab1.s, prog, my.prog) gets ext appended, so the output stays in
+// the source's folder. A source that would be its own output (x.S68) gets
+// ext appended too (x.S68.S68). Empty when the path names no file.
+std::string outputName(const std::string& source, const char* ext);
 
 // Stops the assembly where it is, at a bound on its size: the running pass,
 // INCLUDE files and macro expansions end. The caller raises the code on its

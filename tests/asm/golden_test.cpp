@@ -222,6 +222,44 @@ TEST(OutputNames, ReplaceTheExtensionOrStayBesideTheSource) {
     EXPECT_EQ(outputName("/work/.X68", ".L68"), "/work/.X68.L68");
     EXPECT_EQ(outputName("ab", ".S68"), "ab.S68");
     EXPECT_EQ(outputName("/w/p.s", ".S68"), "/w/p.s.S68");
+    EXPECT_EQ(outputName("/w/", ".S68"), "");
+    EXPECT_EQ(outputName("", ".L68"), "");
+}
+
+// Sources named as other editors name them: the outputs are written where
+// outputName says, a source named like an output is never written over, and
+// the S-record file holds the program of that source.
+TEST(OutputNames, EverySourceNameAssemblesToTheNamesItGives) {
+    struct Case {
+        const char* source;
+        const char* listing;
+        const char* srec;
+    };
+    const Case cases[] = {
+        {"lab1.s", "lab1.s.L68", "lab1.s.S68"}, {"prog", "prog.L68", "prog.S68"},
+        {"hw.S", "hw.S.L68", "hw.S.S68"},       {"my.prog", "my.prog.L68", "my.prog.S68"},
+        {"a.b.X68", "a.b.L68", "a.b.S68"},      {"x.S68", "x.L68", "x.S68.S68"},
+        {"x.L68", "x.L68.L68", "x.S68"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path folder = scratchFolder();
+        // What an earlier exercise left, which the cut name used to load.
+        writeWholeFile(folder / "la.S68", "S1051000AABB8F\nS9031000EC\n");
+        const std::string text = "\tORG\t$2000\n\tMOVEQ\t#7,D0\n\tEND\t$2000\n";
+        const std::filesystem::path source = folder / c.source;
+        writeWholeFile(source, text);
+        EXPECT_EQ(outputName(source.string(), ".L68"), (folder / c.listing).string());
+        EXPECT_EQ(outputName(source.string(), ".S68"), (folder / c.srec).string());
+        assemblePath(source, withoutWarnings());
+        EXPECT_EQ(readWholeFile(source), text) << c.source;
+        EXPECT_NE(readWholeFile(folder / c.listing).find("MOVEQ"), std::string::npos) << c.source;
+        const SRecordImage image = loadSRecords(readWholeFile(folder / c.srec));
+        EXPECT_EQ(image.start, 0x2000u) << c.source;
+        EXPECT_EQ(image.memory[0x2000], 0x70) << c.source;
+        EXPECT_EQ(image.memory[0x2001], 0x07) << c.source;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 }
 
 // A source without a four-character extension gets its outputs beside it,
