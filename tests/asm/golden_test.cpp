@@ -9,6 +9,7 @@
 
 #include "ASSEMBLE.h"
 #include "asm_files.h"
+#include "output_name_cases.h"
 
 namespace {
 
@@ -230,18 +231,7 @@ TEST(OutputNames, ReplaceTheExtensionOrStayBesideTheSource) {
 // outputName says, a source named like an output is never written over, and
 // the S-record file holds the program of that source.
 TEST(OutputNames, EverySourceNameAssemblesToTheNamesItGives) {
-    struct Case {
-        const char* source;
-        const char* listing;
-        const char* srec;
-    };
-    const Case cases[] = {
-        {"lab1.s", "lab1.s.L68", "lab1.s.S68"}, {"prog", "prog.L68", "prog.S68"},
-        {"hw.S", "hw.S.L68", "hw.S.S68"},       {"my.prog", "my.prog.L68", "my.prog.S68"},
-        {"a.b.X68", "a.b.L68", "a.b.S68"},      {"x.S68", "x.L68", "x.S68.S68"},
-        {"x.L68", "x.L68.L68", "x.S68"},
-    };
-    for (const Case& c : cases) {
+    for (const OutputNameCase& c : OUTPUT_NAME_CASES) {
         std::filesystem::path folder = scratchFolder();
         // What an earlier exercise left, which the cut name used to load.
         writeWholeFile(folder / "la.S68", "S1051000AABB8F\nS9031000EC\n");

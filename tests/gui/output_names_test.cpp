@@ -4,6 +4,7 @@
 // those of an earlier exercise whose name the source's name cut short.
 // Saves build/output-names-<source>.png for a person to look at.
 #include "../asm/asm_files.h"
+#include "../asm/output_name_cases.h"
 #include "EditRules.h"
 #include "EditorTest.h"
 #include "Screenshot.h"
@@ -19,21 +20,9 @@ const std::string PROGRAM = "\tORG\t$2000\nSTART\tMOVEQ\t#7,D0\n\tMOVE.B\t#9,D0\
 const std::string OLD_SREC = "S1071000AABBCCDDEA\nS9031000EC\n";
 const std::string OLD_LISTING = "00001000  AABBCCDD                   1              DC.L    $AABBCCDD\n";
 
-struct NameCase {
-    const char* source;
-    const char* listing;
-    const char* srec;
-};
-
-const NameCase CASES[] = {
-    {"lab1.s", "lab1.s.L68", "lab1.s.S68"}, {"prog", "prog.L68", "prog.S68"},
-    {"hw.S", "hw.S.L68", "hw.S.S68"},       {"my.prog", "my.prog.L68", "my.prog.S68"},
-    {"a.b.X68", "a.b.L68", "a.b.S68"},      {"x.S68", "x.L68", "x.S68.S68"},
-};
-
 }  // namespace
 
-class OutputNamesTest : public EditorTest, public ::testing::WithParamInterface<NameCase> {
+class OutputNamesTest : public EditorTest, public ::testing::WithParamInterface<OutputNameCase> {
 protected:
     std::vector<std::string> Pane() const
     {
@@ -46,7 +35,7 @@ protected:
 
 TEST_P(OutputNamesTest, F9AndTheSimulatorPageUseTheFilesTheAssemblerWrote)
 {
-    const NameCase& c = GetParam();
+    const OutputNameCase& c = GetParam();
     for (wxCheckBox* box : {frame->AsmGenListFile, frame->AsmGenSRec, frame->AsmShowWarn, frame->AsmAutoSave})
         box->SetValue(true);
     for (const char* old : {"la.S68", "x.S68.S68"})
@@ -106,8 +95,8 @@ TEST_P(OutputNamesTest, F9AndTheSimulatorPageUseTheFilesTheAssemblerWrote)
     EXPECT_EQ(editor::ReadBytes(folder / c.source), changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OutputNamesTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<NameCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Names, OutputNamesTest, ::testing::ValuesIn(OUTPUT_NAME_CASES),
+                         [](const ::testing::TestParamInfo<OutputNameCase>& info) {
                              std::string name;
                              for (const char* p = info.param.source; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
