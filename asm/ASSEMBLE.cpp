@@ -514,7 +514,7 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
         setSourceFolder(fileName);
         long sourceBytes = fileBytes(inFile);
         listingBound = listingBoundFor(sourceBytes);
-        lineBoundBase = MIN_LINE_BOUND + sourceBytes;
+        lineBoundBase = sourceBytes > LONG_MAX - MIN_LINE_BOUND ? LONG_MAX : MIN_LINE_BOUND + sourceBytes;
         // The names every reader of the outputs derives too; one naming the
         // source file itself would destroy it: it is written beside it.
         std::string listName = outputName(workName, ".L68");
