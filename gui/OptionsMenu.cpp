@@ -7,6 +7,7 @@
 
 #include "EditRules.h"
 #include "HEADER.h"
+#include "OutputFiles.h"
 #include "PageLayout.h"
 #include "Printing.h"
 #include "Vorlane_rivu2Main.h"
@@ -38,11 +39,11 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
         const int page = FileNotebook->GetSelection();
         if (page == wxNOT_FOUND || static_cast<size_t>(page) >= OpenFilepath.size())
             return;
-        const std::string name = ListingFileFor(std::string(OpenFilepath[static_cast<size_t>(page)].fn_str()));
+        const wxString name = OutputFileOf(OpenFilepath[static_cast<size_t>(page)], ".L68");
         if (name.empty())
             return;  // never saved: there is no listing
         wxArrayString items;
-        std::ifstream in(name, std::ios::binary);
+        std::ifstream in(static_cast<const char*>(name.fn_str()), std::ios::binary);
         std::string line;
         while (in && std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
