@@ -237,6 +237,8 @@ void Vorlane_rivu2Frame::InitAsmStart()
     const wxString path = wxTheApp->argv[1];
     // A file that exists but cannot be read gets no page (saving it would
     // blank the file): it is reported, and a new page opens instead.
+    SourceFileState state;
+    state.stamp = StampOfFile(std::string(path.fn_str()));
     std::string bytes;
     if (ReadFileBytes(std::string(path.fn_str()), bytes) == ReadResult::Unreadable) {
         ShowMessageBox(wxString::Format(_("The file could not be read:\n%s"), path), _("Error"),
@@ -247,11 +249,13 @@ void Vorlane_rivu2Frame::InitAsmStart()
     }
     OpenFilepath.push_back(path);
     OpenFilename.push_back(path.AfterLast('/'));
+    OpenFileStates.push_back(state);
     wxStyledTextCtrl* page = CreateSourcePage();
     OpenPages.push_back(page);
     // Marked as not yet assembled, so that the simulator never runs an old assembly.
     FileNotebook->AddPage(page, OpenFilename.back() + "^", false);
-    LoadSourceBytes(page, path);  // a missing file leaves an empty page under its name
+    // A missing file leaves an empty page under its name.
+    OpenFileStates.back().byteOrderMark = PutSourceBytes(page, bytes);
     BindSourcePage(page);
     FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
     Highlight(page);

@@ -76,6 +76,9 @@ class wxStyledTextCtrl;
 // Puts a source file's bytes into an editor page, one character each, line
 // ends as they are. False, with the page as it was, when it cannot be read.
 bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path);
+// The same for bytes already read. A leading UTF-8 byte order mark is left
+// off the page: true when there was one (a save puts it back).
+bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes);
 
 class wxFileDialog;
 // Every file dialog of the editor goes through here, so that tests can choose
