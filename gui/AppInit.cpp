@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>
@@ -33,6 +34,12 @@ std::string ProgramDirectory(const wxString& programPath)
     if (slash == std::string::npos)
         return std::string();
     return path.substr(0, slash + 1);
+}
+
+wxString ProgramFile(const wxString& name)
+{
+    const wxString program = ProgramPath();
+    return program.Contains("/") ? program.BeforeLast('/') + "/" + name : name;
 }
 
 void Vorlane_rivu2Frame::InitHelp()
@@ -233,8 +240,10 @@ void Vorlane_rivu2Frame::InitAsmStart()
         OnMenuFileNew(made);
         return;
     }
-    // Only the first argument is opened; the others are ignored.
-    const wxString path = wxTheApp->argv[1];
+    // Only the first argument is opened; the others are ignored. A name given
+    // from the folder the program was started in is made whole at once: the
+    // assembler and the simulator work in the source's own folder.
+    const wxString path = AbsolutePath(wxTheApp->argv[1], wxGetCwd());
     // A file that exists but cannot be read gets no page (saving it would
     // blank the file): it is reported, and a new page opens instead.
     SourceFileState state;

@@ -71,6 +71,9 @@ typedef wxString (*ProgramPathSource)();
 extern ProgramPathSource ProgramPath;
 // The directory of a program path, ending with "/"; empty when the path has no folder.
 std::string ProgramDirectory(const wxString& programPath);
+// A file that comes with the program (its pictures), named from the program's
+// directory: the program may be started from any folder.
+wxString ProgramFile(const wxString& name);
 
 class wxStyledTextCtrl;
 // Puts a source file's bytes into an editor page, one character each, line

@@ -80,6 +80,16 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+wxString AbsolutePath(const wxString& path, const wxString& folder)
+{
+    if (path.empty() || path.StartsWith("/") || folder.empty())
+        return path;
+    wxString rest = path;
+    while (rest.StartsWith("./"))
+        rest.Remove(0, 2);
+    return folder.EndsWith("/") ? folder + rest : folder + "/" + rest;
+}
+
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes)
 {
     bytes.clear();

@@ -31,6 +31,9 @@ wxString FileNameOf(const wxString& path);
 wxString WithSourceExtension(const wxString& path);
 // The folder of a path up to and including its last "/"; empty when there is none.
 std::string FolderOf(const std::string& path);
+// A path named from `folder`: unchanged when it is absolute (or empty, or the
+// folder is not known), else the folder, "/" and the path without leading "./".
+wxString AbsolutePath(const wxString& path, const wxString& folder);
 
 // ---- Reading and writing source files ----
 
