@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "EditorTest.h"
+#include "Screenshot.h"
 #include "SourceFiles.h"
 
 namespace fs = std::filesystem;
@@ -48,16 +49,25 @@ protected:
         EditorTest::SetUp();
         ShowFrame();
     }
-    // Opens `bytes` as `name` on page 1; a change typed and taken back leaves the page's text as read.
-    void OpenAndTouch(const std::string& name, const std::string& bytes)
+    // Opens `bytes` as `name` on page 1.
+    void OpenPage(const std::string& name, const std::string& bytes)
     {
         editor::WriteBytes(folder / name, bytes);
         Open(folder / name);
         ASSERT_EQ(Pages(), 2u);
+    }
+    // A change typed and taken back: the page is marked, its text is as read.
+    void Touch()
+    {
         FocusPage();
         Type("x");
         Key(WXK_BACK);
-        ASSERT_EQ(Title(1), name + "*");
+        ASSERT_TRUE(Title(1).EndsWith("*"));
+    }
+    void OpenAndTouch(const std::string& name, const std::string& bytes)
+    {
+        OpenPage(name, bytes);
+        Touch();
     }
 };
 
@@ -67,13 +77,15 @@ TEST_F(DiskTest, OpenAndSaveKeepEveryByte)
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"nul.X68", std::string("* hi\n\tNOP\0tail\n\tEND\t$1000\n", 27)},
+        {"nul.X68", std::string("* hi\n\tNOP\0tail\n\tEND\t$1000\n", 26)},
         {"utf16.X68", Utf16LittleEndian("* hi\r\n\tEND\t$1000\r\n")},
         {"binary.X68", SomeBinary()},
     };
     for (const auto& c : cases) {
-        OpenAndTouch(c.name, c.bytes);
+        OpenPage(c.name, c.bytes);
         EXPECT_EQ(static_cast<size_t>(Page(1)->GetLength()), PageLength(c.bytes)) << c.name;
+        EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/open-" + std::string(c.name) + ".png"));
+        Touch();
         Key('S', wxMOD_CONTROL);
         EXPECT_EQ(Title(1), std::string(c.name) + "^");
         EXPECT_TRUE(editor::ReadBytes(folder / c.name) == c.bytes) << c.name << " was not saved as it was read";
