@@ -220,6 +220,11 @@ TEST_F(StartTest, ABareFileNameIsFoundFromTheStartingFolder)
     EXPECT_EQ(frame->FileNotebook->GetPageText(0), "prog.X68^");
     EXPECT_EQ(FramePeer::OpenFilepath(*frame)[0], wxString(folder + "/prog.X68"));
     EXPECT_EQ(ToCore(Page(frame, 0)->GetValue()), FileBytes(fixture));
+    // The page knows its file as read: saving it asks nothing.
+    wxCommandEvent save(wxEVT_MENU, Frame::idMenuFileSave);
+    frame->OnMenuSave(save);
+    EXPECT_EQ(boxes, 0) << boxText;
+    EXPECT_EQ(FileBytes(folder + "/prog.X68"), FileBytes(fixture));
 
     // Into the simulator page: assembled beside the source, "Execute Now?" answered Yes, loaded.
     SetMessageBoxHook([](const wxString& text, const wxString& caption, long style, wxWindow* parent) {
