@@ -35,7 +35,8 @@ const wxBitmap& Vorlane_rivu2Frame::SwitchPicture(bool on)
 {
     wxBitmap& picture = on ? SwitchOn : SwitchOff;
     if (!picture.IsOk()) {
-        const wxString path = on ? "./bmp/hardware/toggleswitchOn.bmp" : "./bmp/hardware/toggleswitchOff.bmp";
+        const wxString path =
+            ProgramFile(on ? "bmp/hardware/toggleswitchOn.bmp" : "bmp/hardware/toggleswitchOff.bmp");
         if (wxFileExists(path)) {
             wxLogNull quiet;  // a broken file is drawn instead, without a message
             picture.LoadFile(path, wxBITMAP_TYPE_ANY);

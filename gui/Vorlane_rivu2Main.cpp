@@ -622,7 +622,7 @@ void Frame::BuildSimulatorPage()
         {&Frame::BitmapButton8, &ID_BITMAPBUTTON8, "ID_BITMAPBUTTON8", true},
     };
     for (int n = 0; n < 8; ++n) {
-        const wxBitmap picture = LoadPicture("./bmp/hardware/toggleswitchOn.bmp", wxSize(24, 40));
+        const wxBitmap picture = LoadPicture(ProgramFile("bmp/hardware/toggleswitchOn.bmp"), wxSize(24, 40));
         wxBitmapButton* button =
             new wxBitmapButton(Panel9, *switches[n].id, picture, wxPoint(16 + 40 * n, 160),
                                wxDefaultSize, 0, wxDefaultValidator, switches[n].name);
@@ -1068,7 +1068,7 @@ void Frame::BuildToolBarAndDialogs()
         {&Frame::ToolBarItem20, &idToolbarReload, "Reload", "reload.bmp", nullptr},
         {&Frame::ToolBarItem21, &idToolbarRewind, "Rewind", "rewind.bmp", nullptr},
     };
-    const wxString folder = "./bmp/toolbar/";
+    const wxString folder = ProgramFile("bmp/toolbar/");
     for (const auto& tool : tools) {
         const wxBitmap picture = LoadPicture(folder + tool.picture);
         const wxBitmap disabled =

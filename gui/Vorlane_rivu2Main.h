@@ -32,6 +32,7 @@
 #include <wx/toolbar.h>
 
 #include "ListingSearch.h"
+#include "SourceFiles.h"
 #include "SynHighlight.h"
 #include "Watches.h"
 #include "stdcrap.h"
@@ -555,6 +556,7 @@ private:
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
+    std::vector<SourceFileState> OpenFileStates;  // the file of each entry as its page last read or wrote it
 
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;
