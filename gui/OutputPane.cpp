@@ -85,7 +85,6 @@ void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 
 void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
 {
-    // Alt+Enter is the full-screen command; no Alt key is the program's.
     // Alt+Enter is the full-screen command; no Alt or Ctrl key is the
     // program's. Passed on, they reach the menu accelerators, which on this
     // toolkit come after the focused window.
@@ -120,7 +119,11 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
         }
     } else {
         if (code < 0 || code > 127 || !w->Echo) {
-            event.Skip();  // function keys (F9, F1) are the menus'
+            // Function keys (F9, F1) are the menus'. Any other key passed on
+            // would be the toolkit's keyboard navigation and take the focus
+            // from a pending read.
+            if (code >= WXK_F1 && code <= WXK_F24)
+                event.Skip();
             return;
         }
         char c = static_cast<char>(code);
