@@ -250,6 +250,8 @@ public:
     void OnSimListMenuBoth(wxCommandEvent& event);
     // SimActionPane.cpp
     void OnListBox3Select(wxCommandEvent& event);
+    void OnListBox3Input(wxEvent& event);  // a click or key on the list: its next selection is the user's
+    bool SimActionByUser = false;          // set from that input until the events it causes are handled
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
