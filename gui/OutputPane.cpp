@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include <wx/aui/aui.h>
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
@@ -171,16 +172,39 @@ void Vorlane_rivu2Frame::ShowOutputForRead()
     // pane notebook's page would take them to the panel.
     const bool takeKeys = CurrentTab == 1 || OutWindowData->FullScreen;
     wxWindow* const focused = wxWindow::FindFocus();
+    // The page the program chose counts only while it is still in front.
+    if (ProgramPage) {
+        wxBookCtrlBase* chosen = wxDynamicCast(ProgramPage->GetParent(), wxBookCtrlBase);
+        if (!chosen || chosen->GetCurrentPage() != ProgramPage)
+            ProgramPage = nullptr;
+    }
     // The page may have been moved to any of the pane notebooks.
     if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+        // A closed pane opens again: the prompt and the echo must be seen.
+        wxAuiPaneInfo& pane = WinMgr.GetPane(book);
+        const bool closed = pane.IsOk() && !pane.IsShown();
+        if (closed) {
+            pane.Show();
+            WinMgr.Update();
+        }
+        // Over the page the program itself brought forward (the switches
+        // it asks the user to set) the keys go to the hidden panel.
+        const bool keepPage = !closed && ProgramPage && book->GetCurrentPage() == ProgramPage;
         const int page = book->FindPage(Panel4);
-        if (page != wxNOT_FOUND && book->GetSelection() != page)
+        if (page != wxNOT_FOUND && book->GetSelection() != page && !keepPage)
             book->ChangeSelection(page);
     }
     if (takeKeys)
         Panel4->SetFocus();
     else if (focused && wxWindow::FindFocus() != focused)
         focused->SetFocus();
+}
+
+void Vorlane_rivu2Frame::KeysBackToRead()
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (w && (w->WaitingText || w->WaitingChar) && (CurrentTab == 1 || w->FullScreen))
+        Panel4->SetFocus();
 }
 
 // ---- The output window as the core sees it: forwarded to OutWindowData,

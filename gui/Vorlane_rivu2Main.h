@@ -204,6 +204,8 @@ public:
     void OnBlink(wxTimerEvent& event);
     // The "Output" page forward and, on the simulator page, the keys to it.
     void ShowOutputForRead();
+    wxWindow* ProgramPage = nullptr;  // the page the program brought forward itself (task 32); cleared at reset
+    void KeysBackToRead();            // the keys to the output panel while a read waits on the simulator page
     // Full-screen output on and off; a new output panel each way.
     void ToggleFullscreen();
     void CreateOutputPanel(wxWindow* parent);
