@@ -28,12 +28,17 @@ protected:
     {
         Program(source);
         EnterSimulator();
+        RunUntilRead();
+        ASSERT_TRUE(running);
+        ASSERT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the output pane has the keys";
+    }
+    // Runs the loaded program up to its read.
+    void RunUntilRead()
+    {
         Tool(Frame::idToolbarRun);
         for (int waited = 0; waited < 2000 && !Waiting(); waited += 10)
             PumpEvents(10);
         ASSERT_TRUE(Waiting()) << "the program waits for the keyboard";
-        ASSERT_TRUE(running);
-        ASSERT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the output pane has the keys";
     }
     bool Waiting() const { return frame->OutWindowData->WaitingText || frame->OutWindowData->WaitingChar; }
     void Keys(const char* text)

@@ -119,17 +119,6 @@ const char* const kSwitches =
 
 class ConsolePageTest : public ConsoleTest {
 protected:
-    // Runs the program up to its read, without asking where the keys are.
-    void RunUntilRead(const std::string& source)
-    {
-        Program(source);
-        EnterSimulator();
-        Tool(Frame::idToolbarRun);
-        for (int waited = 0; waited < 2000 && !Waiting(); waited += 10)
-            PumpEvents(10);
-        ASSERT_TRUE(Waiting());
-        PumpEvents(100);
-    }
     void Click(wxWindow* w)
     {
         wxUIActionSimulator mouse;
@@ -143,7 +132,10 @@ protected:
 
 TEST_F(ConsolePageTest, AReadLeavesTheHardwarePageTheProgramChoseAndASwitchClickLeavesTheKeys)
 {
-    RunUntilRead(kSwitches);
+    Program(kSwitches);
+    EnterSimulator();
+    RunUntilRead();
+    PumpEvents(100);
     EXPECT_EQ(frame->Notebook3->GetCurrentPage(), frame->Panel9) << "the switches stay in view";
     EXPECT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the read has the keys";
     Click(frame->BitmapButton8);  // bit 0 off
@@ -164,9 +156,7 @@ TEST_F(ConsolePageTest, AReadBringsAnotherPageOfTheUsersChoiceBackToOutput)
     EnterSimulator();
     Click(frame->QuickButStack);  // the user's own choice: the read shows Output over it
     ASSERT_EQ(frame->Notebook3->GetCurrentPage(), frame->Panel7);
-    Tool(Frame::idToolbarRun);
-    PumpEvents(150);
-    ASSERT_TRUE(Waiting());
+    RunUntilRead();
     EXPECT_EQ(frame->Notebook3->GetCurrentPage(), frame->Panel4);
     EXPECT_EQ(wxWindow::FindFocus(), frame->Panel4);
 }
@@ -197,10 +187,7 @@ TEST_F(ConsolePageTest, AReadOpensTheClosedPaneOfTheOutputPage)
         PumpEvents(50);
         Key(c.moveToPane3 ? '3' : '2', wxMOD_CONTROL);  // Window > Show Footer or Show Sidebar
         ASSERT_FALSE(PaneShown(book)) << "closed by the user";
-        Tool(Frame::idToolbarRun);
-        for (int waited = 0; waited < 2000 && !Waiting(); waited += 10)
-            PumpEvents(10);
-        ASSERT_TRUE(Waiting());
+        RunUntilRead();
         PumpEvents(100);
         EXPECT_TRUE(PaneShown(book)) << "the prompt and the echo can be seen";
         EXPECT_EQ(book->GetCurrentPage(), frame->Panel4);
