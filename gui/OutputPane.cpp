@@ -50,6 +50,21 @@ uint32_t NumberOf(const char* text)
     return static_cast<uint32_t>(static_cast<int32_t>(value));
 }
 
+// The keys with which the toolkit moves the focus or turns a notebook's page.
+bool MovesFocus(int code)
+{
+    switch (code) {
+    case WXK_TAB: case WXK_LEFT: case WXK_RIGHT: case WXK_UP: case WXK_DOWN:
+    case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_HOME: case WXK_END:
+    case WXK_NUMPAD_TAB: case WXK_NUMPAD_LEFT: case WXK_NUMPAD_RIGHT: case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_DOWN: case WXK_NUMPAD_PAGEUP: case WXK_NUMPAD_PAGEDOWN: case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
@@ -86,18 +101,20 @@ void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 
 void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
 {
+    const int code = event.GetKeyCode();
     // Alt+Enter is the full-screen command; no Alt or Ctrl key is the
     // program's. Passed on, they reach the menu accelerators, which on this
-    // toolkit come after the focused window.
+    // toolkit come after the focused window; with Tab, an arrow or a paging
+    // key they are no shortcut but the toolkit's focus moves.
     if (event.AltDown() || event.ControlDown() || event.MetaDown()) {
-        event.Skip();
+        if (!MovesFocus(code))
+            event.Skip();
         return;
     }
     OUT_WINDOW* const w = OutWindowData;
     if (!w)
         return;
     w->KillCursorBlink(this);
-    const int code = event.GetKeyCode();
     if (code == WXK_BACK && w->WaitingText) {
         if (w->size && *w->size > 0) {
             --*w->size;

@@ -42,17 +42,31 @@ TEST_F(ConsoleTest, KeysTheProgramCannotTakeKeepTheFocus)
 {
     RunToRead(ReadProgram(2));
     Keys("a");
+    // With Ctrl or Alt a key is no key of the program's (and these are no
+    // menu shortcuts either).
     const struct {
         const char* name;
         int key;
         int modifiers;
     } keys[] = {
-        {"Up", WXK_UP, wxMOD_NONE},          {"Down", WXK_DOWN, wxMOD_NONE},
-        {"Left", WXK_LEFT, wxMOD_NONE},      {"Right", WXK_RIGHT, wxMOD_NONE},
-        {"PageUp", WXK_PAGEUP, wxMOD_NONE},  {"PageDown", WXK_PAGEDOWN, wxMOD_NONE},
-        {"Home", WXK_HOME, wxMOD_NONE},      {"End", WXK_END, wxMOD_NONE},
-        {"Insert", WXK_INSERT, wxMOD_NONE},  {"Shift+Up", WXK_UP, wxMOD_SHIFT},
-        {"keypad Up", WXK_NUMPAD_UP, wxMOD_NONE}, {"Menu", WXK_MENU, wxMOD_NONE},
+        {"Up", WXK_UP, wxMOD_NONE},
+        {"Down", WXK_DOWN, wxMOD_NONE},
+        {"Left", WXK_LEFT, wxMOD_NONE},
+        {"Right", WXK_RIGHT, wxMOD_NONE},
+        {"PageUp", WXK_PAGEUP, wxMOD_NONE},
+        {"PageDown", WXK_PAGEDOWN, wxMOD_NONE},
+        {"Home", WXK_HOME, wxMOD_NONE},
+        {"End", WXK_END, wxMOD_NONE},
+        {"Insert", WXK_INSERT, wxMOD_NONE},
+        {"Shift+Up", WXK_UP, wxMOD_SHIFT},
+        {"keypad Up", WXK_NUMPAD_UP, wxMOD_NONE},
+        {"Menu", WXK_MENU, wxMOD_NONE},
+        {"Ctrl+Tab", WXK_TAB, wxMOD_CONTROL},
+        {"Ctrl+Shift+Tab", WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT},
+        {"Ctrl+Up", WXK_UP, wxMOD_CONTROL},
+        {"Ctrl+Left", WXK_LEFT, wxMOD_CONTROL},
+        {"Ctrl+PageDown", WXK_PAGEDOWN, wxMOD_CONTROL},
+        {"Alt+Up", WXK_UP, wxMOD_ALT},
     };
     std::string typed = "a";
     char next = 'b';
@@ -60,7 +74,9 @@ TEST_F(ConsoleTest, KeysTheProgramCannotTakeKeepTheFocus)
         ASSERT_TRUE(frame->OutWindowData->BlinkCursor) << k.name;
         Key(k.key, k.modifiers);
         EXPECT_EQ(wxWindow::FindFocus(), frame->Panel4) << k.name << " took the focus away";
-        EXPECT_FALSE(frame->OutWindowData->BlinkCursor) << k.name << " stops the blink";
+        if (!(k.modifiers & (wxMOD_CONTROL | wxMOD_ALT))) {
+            EXPECT_FALSE(frame->OutWindowData->BlinkCursor) << k.name << " stops the blink";
+        }
         EXPECT_EQ(D[1], typed.size()) << k.name << " is not stored";
         const char letter[] = {next++, '\0'};
         Keys(letter);
