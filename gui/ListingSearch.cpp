@@ -1,6 +1,7 @@
 // Following the program counter in the listing pane.
 #include "ListingSearch.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "HexBox.h"
@@ -34,12 +35,16 @@ int FindListingLine(const std::vector<ListingLine>& lines, int selected, const s
     if (n < count - 1)
         ++n;
     // The first line with an address that does not sort before the
-    // program counter; without one, the first line of any kind (a summary
-    // line after the code) or the last.
-    int m = n;
-    while (m < count && (!lines[m].address || lines[m].key < p.key))
+    // program counter; without one, the first line after the code that does
+    // not (a summary line), or the last.
+    int m = n, lastAddress = -1;
+    while (m < count && (!lines[m].address || lines[m].key < p.key)) {
+        if (lines[m].address)
+            lastAddress = m;
         ++m;
+    }
     if (m == count) {
+        n = std::max(n, std::min(lastAddress + 1, count - 1));
         while (n < count - 1 && lines[n].key < p.key)
             ++n;
     } else {

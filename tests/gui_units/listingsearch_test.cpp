@@ -128,6 +128,7 @@ TEST(ListingSearch, StepsOverMessageLines)
         {"from the line before the warning", label, 2, "00001002", 4},
         {"back from further on", label, 5, "00001002", 4},
         {"above every address: still the summary line", label, 5, "00002000", 8},
+        {"above every address, from before the warning", label, 1, "00002000", 8},
         {"out of the inner macro, over its ENDM and the warning", macros, 6, "00001002", 9},
         {"out of the outer macro", macros, 9, "00001008", 11},
         {"two errors between the lines of one address", macros, 11, "0000100C", 16},
