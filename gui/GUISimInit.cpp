@@ -117,6 +117,7 @@ void Vorlane_rivu2Frame::GUISetSimBegin()
         OutWindowData->Reset();
         OutWindowData->CLR_OUTPUT();
     }
+    ProgramPage = nullptr;
     PC = static_cast<uint32_t>(StartAdr);
     REFRESH_REGS();
     UPDATE_SCRN();

@@ -1122,6 +1122,8 @@ void Frame::BindLayoutEvents()
     Panel10->Bind(wxEVT_PAINT, &Frame::OnPanel10Paint, this, ID_PANEL10);
     Panel11->Bind(wxEVT_PAINT, &Frame::OnPanel11Paint, this, ID_PANEL11);
     Bind(wxEVT_LISTBOX, &Frame::OnListBox3Select, this, ID_LISTBOX3);
+    ListBox3->Bind(wxEVT_LEFT_DOWN, &Frame::OnListBox3Input, this);
+    ListBox3->Bind(wxEVT_KEY_DOWN, &Frame::OnListBox3Input, this);
     Bind(wxEVT_BUTTON, &Frame::OnNewWatchButClick, this, ID_BUTTON30);
     Bind(wxEVT_BUTTON, &Frame::OnClearAllWatchButClick, this, ID_BUTTON31);
     Bind(wxEVT_BUTTON, &Frame::OnQuickButRegClick, this, ID_BUTTON20);
