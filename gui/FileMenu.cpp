@@ -8,6 +8,7 @@
 
 #include "LayoutHelp.h"
 #include "SourceFiles.h"
+#include "SourceText.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
@@ -24,7 +25,19 @@ std::string FileSystemName(const wxString& path)
 // step, no modified mark). Typed line ends follow the file's own.
 void PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
 {
-    page->SetText(FromCore(bytes));
+    // Put in as bytes, with no undo history and no change notice (which would
+    // copy the whole text into a wide string): a large file costs little more
+    // than its own size.
+    const std::string text = Latin1ToUtf8(bytes);
+    const int mask = page->GetModEventMask();
+    page->SetModEventMask(0);
+    page->SetUndoCollection(false);
+    page->ClearAll();
+    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
+    page->SetUndoCollection(true);
+    page->SetModEventMask(mask);
+    // The caret at the start with nothing selected (adding left it at the end).
+    page->SetEmptySelection(0);
     page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
     page->EmptyUndoBuffer();
     page->SetSavePoint();
