@@ -7,6 +7,7 @@
 #include "HEADER.h"
 
 #include "LayoutHelp.h"
+#include "LoadProgress.h"
 #include "SourceFiles.h"
 #include "SourceText.h"
 #include "Vorlane_rivu2Main.h"
@@ -248,6 +249,7 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
         return;
     }
     const wxString name = FileNameOf(path);
+    const LoadProgress progress(StatusBar1, name, bytes.size());
     OpenFilepath.push_back(path);
     OpenFilename.push_back(name);
     SetTitle(AppTitle);

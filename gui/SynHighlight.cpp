@@ -13,6 +13,7 @@
 
 #include "HEADER.h"
 #include "LayoutHelp.h"
+#include "LoadProgress.h"
 #include "SynTokenize.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -188,6 +189,7 @@ void Vorlane_rivu2Frame::Highlight(wxStyledTextCtrl* txt)
         const int end = next >= txt->GetLineCount() ? length : txt->PositionFromLine(next);
         StyleLines(txt, start, end);
         start = end;
+        LoadProgressColouring(static_cast<size_t>(start), static_cast<size_t>(length));
     }
     CanPaintEditor = true;
 }
