@@ -7,6 +7,7 @@
 
 #include "EditRules.h"
 #include "HEADER.h"
+#include "OptionsPane.h"
 #include "PageLayout.h"
 #include "Printing.h"
 #include "Vorlane_rivu2Main.h"
@@ -106,8 +107,9 @@ void Vorlane_rivu2Frame::OnMenuAsmOptions(wxCommandEvent&)
         SaveSettings();
         UpdateTabSpacing();
     }
-    AsmOptions = pane;
     AsmMgr.Update();
+    HoldWholePane(pane);
+    AsmOptions = pane;
     MenuItem29->Check(pane.IsShown());
 }
 
