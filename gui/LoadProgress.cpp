@@ -1,7 +1,6 @@
 // Feedback while a large source is opened and coloured.
 #include "LoadProgress.h"
 
-#include <wx/evtloop.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -34,12 +33,10 @@ LoadProgress::~LoadProgress()
 
 void LoadProgress::Show(const wxString& text)
 {
+    // The status bar draws a new text at once, before the work goes on.
     bar->SetStatusText(text, 0);
     if (progressHook)
         progressHook(text);
-    // Let the status bar and the cursor be drawn; what the user does waits.
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-        loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void LoadProgressColouring(size_t done, size_t total)

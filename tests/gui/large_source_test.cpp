@@ -1,6 +1,7 @@
 // Opening a source of several megabytes: the busy cursor and the progress in
 // the status bar while it loads, every line coloured, and the tab stops on
-// whatever part of a long page the user brings into view.
+// whatever part of a long page the user brings into view. Saves
+// build/large-open-progress.png, the frame while the colouring goes on.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "EditorTest.h"
 #include "LoadProgress.h"
 #include "PageLayout.h"
+#include "Screenshot.h"
+#include "XServer.h"
 
 namespace fs = std::filesystem;
 
@@ -59,13 +62,27 @@ struct Shown {
     wxString text;    // what the progress said
     wxString status;  // the status bar's text at that moment
     bool busy;        // the busy cursor was on
+    int ink;          // dark pixels of the status bar on the screen then
 };
 std::vector<Shown> shown;
 Frame* progressFrame = nullptr;
 
+// Pixels of the status bar on the screen dark enough to be its text.
+int StatusInk()
+{
+    const wxRect r = progressFrame->StatusBar1->GetScreenRect();
+    int ink = 0;
+    for (uint32_t p : GrabScreen(r.x, r.y, r.width, r.height))
+        if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96)
+            ++ink;
+    return ink;
+}
+
 void RecordProgress(const wxString& text)
 {
-    shown.push_back(Shown{text, progressFrame->StatusBar1->GetStatusText(0), wxIsBusy()});
+    shown.push_back(Shown{text, progressFrame->StatusBar1->GetStatusText(0), wxIsBusy(), StatusInk()});
+    if (shown.size() == 2)  // for a person to look at
+        SaveWindowPicture(progressFrame, VORLANE_BUILD_DIR "/large-open-progress.png");
 }
 
 class LargeSource : public EditorTest {
@@ -91,6 +108,8 @@ TEST_F(LargeSource, ProgressShowsWhileItOpensAndGoesAfterwards)
 {
     ShowFrame();
     frame->StatusBar1->SetStatusText("3:7", 0);
+    PumpEvents(100);
+    const int idleInk = StatusInk();
     const fs::path file = folder / "big.X68";
     const int blocks = static_cast<int>(LARGE_SOURCE_BYTES / Source(1, "\r\n").size()) + 100;
     editor::WriteBytes(file, Source(blocks, "\r\n"));
@@ -105,6 +124,7 @@ TEST_F(LargeSource, ProgressShowsWhileItOpensAndGoesAfterwards)
     for (const Shown& s : shown) {
         EXPECT_EQ(s.status, s.text);
         EXPECT_TRUE(s.busy) << s.text;
+        EXPECT_GT(s.ink, idleInk + 20) << "not on the screen: " << s.text;
     }
     EXPECT_EQ(frame->StatusBar1->GetStatusText(0), "3:7") << "the progress stayed";
     EXPECT_FALSE(wxIsBusy());
