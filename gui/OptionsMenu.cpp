@@ -85,7 +85,9 @@ void Vorlane_rivu2Frame::OnMenuOptionsLoadPerspective(wxCommandEvent&)
         return;
     const bool wasShown = AsmMgr.GetPane(Panel12).IsShown();
     AsmMgr.LoadPerspective(APres, true);
-    // The options pane, its menu tick and the settings file follow the restored layout.
+    // The options pane, its menu tick and the settings file follow the restored layout;
+    // a size saved before the pane grew must not cut it off.
+    HoldWholePane(AsmMgr.GetPane(Panel12));
     AsmOptions = AsmMgr.GetPane(Panel12);
     MenuItem29->Check(AsmOptions.IsShown());
     if (wasShown && !AsmOptions.IsShown()) {
