@@ -7,6 +7,7 @@
 #include "HEADER.h"
 
 #include "LayoutHelp.h"
+#include "LoadProgress.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -25,13 +26,21 @@ std::string FileSystemName(const wxString& path)
 bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
 {
     // Loading is not an edit (no undo step, no modified mark). The text goes
-    // in with its length: a NUL would end a C string.
+    // in with its length (a NUL would end a C string), as bytes and with no
+    // change notice (which would copy the whole text into a wide string): a
+    // large file costs little more than its own size.
     const size_t mark = ByteOrderMarkLength(bytes);
     const std::string text = PageTextOfBytes(bytes.data() + mark, bytes.size() - mark);
+    const int mask = page->GetModEventMask();
+    page->SetModEventMask(0);
     page->SetUndoCollection(false);
     page->ClearAll();
-    page->AppendTextRaw(text.data(), static_cast<int>(text.size()));
+    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
     page->SetUndoCollection(true);
+    page->SetModEventMask(mask);
+    // The caret at the start with nothing selected (adding left it at the end,
+    // and a whole-file selection is copied by GTK as the primary selection).
+    page->SetEmptySelection(0);
     // Typed line ends follow the file's own.
     page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
     page->EmptyUndoBuffer();
@@ -273,6 +282,7 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
         return;
     }
     const wxString name = FileNameOf(path);
+    const LoadProgress progress(StatusBar1, name, bytes.size());
     OpenFilepath.push_back(path);
     OpenFilename.push_back(name);
     OpenFileStates.push_back(state);

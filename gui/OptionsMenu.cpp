@@ -7,6 +7,7 @@
 
 #include "EditRules.h"
 #include "HEADER.h"
+#include "OptionsPane.h"
 #include "OutputFiles.h"
 #include "PageLayout.h"
 #include "Printing.h"
@@ -85,7 +86,9 @@ void Vorlane_rivu2Frame::OnMenuOptionsLoadPerspective(wxCommandEvent&)
         return;
     const bool wasShown = AsmMgr.GetPane(Panel12).IsShown();
     AsmMgr.LoadPerspective(APres, true);
-    // The options pane, its menu tick and the settings file follow the restored layout.
+    // The options pane, its menu tick and the settings file follow the restored layout;
+    // a size saved before the pane grew must not cut it off.
+    HoldWholePane(AsmMgr.GetPane(Panel12));
     AsmOptions = AsmMgr.GetPane(Panel12);
     MenuItem29->Check(AsmOptions.IsShown());
     if (wasShown && !AsmOptions.IsShown()) {
@@ -107,8 +110,9 @@ void Vorlane_rivu2Frame::OnMenuAsmOptions(wxCommandEvent&)
         SaveSettings();
         UpdateTabSpacing();
     }
-    AsmOptions = pane;
     AsmMgr.Update();
+    HoldWholePane(pane);
+    AsmOptions = pane;
     MenuItem29->Check(pane.IsShown());
 }
 

@@ -14,6 +14,7 @@
 #include "HEADER.h"
 #include "LayoutHelp.h"
 #include "OutWindow.h"
+#include "OptionsPane.h"
 
 // Every identifier is drawn from the toolkit's generator during static
 // initialisation, in declaration order; nothing relies on their values.
@@ -431,7 +432,7 @@ void Frame::BuildOptionsPane()
                           "ID_PANEL21");
     StaticBox5 = new wxStaticBox(Panel15, ID_STATICBOX5, _("Color"), wxPoint(5, 166), wxSize(160, 166),
                                  0, "ID_STATICBOX5");
-    StaticBox5->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME));
+    StaticBox5->SetForegroundColour(CaptionColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME)));
     Panel18 = new wxPanel(Panel15, ID_PANEL18, wxPoint(12, 185), wxDefaultSize, wxTAB_TRAVERSAL,
                           "ID_PANEL18");
     wxGridSizer* GridSizer1 = new wxGridSizer(4, 4, 0, 0);
@@ -461,11 +462,13 @@ void Frame::BuildOptionsPane()
     };
     for (const auto& row : colourButtons) {
         // Exact fit: GTK's default button width would push half the palette out of its box.
+        // The "S" is drawn as the button's picture, shown only on the chosen colour.
         wxButton* button = new wxButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
-                                        wxBU_EXACTFIT, wxDefaultValidator, row.name);
-        KeepGivenOrBest(button, wxSize(35, 35));
-        button->SetForegroundColour(*row.colour);
+                                        wxBU_EXACTFIT | wxBU_NOTEXT, wxDefaultValidator, row.name);
+        button->SetLabel(_("S"));  // kept as the button's label, not drawn by the toolkit
         button->SetBackgroundColour(*row.colour);
+        ShowColourMark(button, false);
+        KeepGivenOrBest(button, wxSize(35, 35));
         GridSizer1->Add(button, 0, 0, 0);
         this->*row.button = button;
     }
@@ -483,7 +486,7 @@ void Frame::BuildOptionsPane()
                                0, "ID_STATICTEXT41");
     StaticBox6 = new wxStaticBox(Panel15, ID_STATICBOX6, _("Text Attributes"), wxPoint(165, 32),
                                  wxSize(123, 96), 0, "ID_STATICBOX6");
-    StaticBox6->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME));
+    StaticBox6->SetForegroundColour(CaptionColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME)));
     SynCkBold = MakeCheck(Panel15, ID_CHECKBOX12, _("Bold"), wxPoint(184, 56), "ID_CHECKBOX12");
     SynCkItalic = MakeCheck(Panel15, ID_CHECKBOX13, _("Italic"), wxPoint(184, 76), "ID_CHECKBOX13");
     SynCkUnderline = MakeCheck(Panel15, ID_CHECKBOX14, _("Underline"), wxPoint(184, 96),
@@ -566,6 +569,7 @@ void Frame::BuildOptionsPane()
     StaticBox2 = new wxStaticBox(Panel14, ID_STATICBOX2, _("List File Options"), wxPoint(0, 128),
                                  wxSize(416, 112), 0, "ID_STATICBOX2");
 
+    FitOptionsPane(*this);
     Notebook5->AddPage(Panel20, _("General"), false);
     Notebook5->AddPage(Panel15, _("Syntax Highlighting"), false);
     Notebook5->AddPage(Panel14, _("Assembler Options"), false);
