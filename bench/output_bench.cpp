@@ -4,7 +4,7 @@
 // between two ticks of a 1 ms timer (how long the window could not answer)
 // and the process's peak resident memory.
 //
-//   text   LEA $2000,A1 / MOVE.B #14,D0 / LOOP TRAP #15 / ADDQ.L #1,D7 / BRA LOOP
+//   text   LEA $2000,A1 / MOVE.B #14,D0, then the loop TRAP #15 / ADDQ.L #1,D7
 //          (memory after a load is $FF: a text without an end)
 //   draw   the same memory drawn as text at (10, 10) by task 95
 //   box    a filled rectangle from (-32768, -32768) to (32767, 32767), task 87
@@ -26,6 +26,7 @@
 #include <wx/init.h>
 #include <wx/timer.h>
 
+#include "../tests/asm/asm_files.h"
 #include "RUN.h"
 #include "SimRun.h"
 #include "UTILS.h"
@@ -35,21 +36,6 @@
 namespace {
 
 typedef std::chrono::steady_clock Clock;
-constexpr uint32_t LOAD_AT = 0x1000;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-class StopTimer : public wxTimer {
-public:
-    explicit StopTimer(wxEventLoopBase* loop) : Loop(loop) {}
-    void Notify() override { Loop->Exit(); }
-
-private:
-    wxEventLoopBase* Loop;
-};
 
 // Records the longest time between two of its ticks.
 class GapTimer : public wxTimer {
@@ -65,49 +51,19 @@ public:
     double Longest = 0;
 };
 
-std::string Hex(unsigned value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*X", digits, value);
-    return text;
-}
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
 
-// The words as an S-record file and a one-line-per-word listing beside `source`.
-void WriteProgram(const std::filesystem::path& source, const std::vector<uint16_t>& words)
-{
-    std::vector<unsigned char> bytes;
-    for (uint16_t w : words) {
-        bytes.push_back(static_cast<unsigned char>(w >> 8));
-        bytes.push_back(static_cast<unsigned char>(w));
-    }
-    std::ofstream srec(source.parent_path() / "out.S68");
-    for (size_t at = 0; at < bytes.size(); at += 16) {
-        const size_t n = std::min<size_t>(16, bytes.size() - at);
-        const unsigned address = LOAD_AT + static_cast<unsigned>(at);
-        unsigned sum = static_cast<unsigned>(n + 3) + (address >> 8) + (address & 0xFF);
-        std::string line = "S1" + Hex(static_cast<unsigned>(n + 3), 2) + Hex(address, 4);
-        for (size_t i = 0; i < n; ++i) {
-            line += Hex(bytes[at + i], 2);
-            sum += bytes[at + i];
-        }
-        srec << line << Hex(~sum & 0xFF, 2) << "\n";
-    }
-    srec << "S9031000EC\n";
-    std::ofstream listing(source.parent_path() / "out.L68");
-    listing << Hex(LOAD_AT, 8) << "                             1  * start\n";
-    for (size_t i = 0; i < words.size(); ++i)
-        listing << Hex(LOAD_AT + 2 * static_cast<unsigned>(i), 8) << "  " << Hex(words[i], 4)
-                << "                    " << i + 2 << "          DC.W\n";
-    listing << "\nNo errors detected\nNo warnings generated\n";
-    std::ofstream(source) << "* output bench\n";
-}
-
+// A real event loop for `ms`, ended by a timer of its own.
 void RunLoopFor(long ms)
 {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    StopTimer stop(&loop);
-    stop.StartOnce(static_cast<int>(ms));
+    wxTimer end;
+    end.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    end.StartOnce(static_cast<int>(ms));
     loop.Run();
 }
 
@@ -127,22 +83,32 @@ long PeakKiB()
     return -1;
 }
 
-// The loop of each program: TRAP #15, ADDQ.L #1,D7, BRA back to the TRAP.
-const std::vector<uint16_t> Loop = {0x4E4F, 0x5287, 0x60FA};
-
-std::vector<uint16_t> ProgramOf(const std::string& name)
+// Each program ends in the loop LOOP TRAP #15 / ADDQ.L #1,D7 / BRA LOOP.
+std::string ProgramOf(const std::string& name)
 {
-    std::vector<uint16_t> w;
+    std::string setUp;
     if (name == "text")
-        w = {0x43F8, 0x2000, 0x103C, 14};
+        setUp = "        LEA     $2000,A1\n"
+                "        MOVE.B  #14,D0\n";
     else if (name == "draw")
-        w = {0x43F8, 0x2000, 0x323C, 10, 0x343C, 10, 0x103C, 95};
+        setUp = "        LEA     $2000,A1\n"
+                "        MOVE.W  #10,D1\n"
+                "        MOVE.W  #10,D2\n"
+                "        MOVE.B  #95,D0\n";
     else if (name == "box")
-        w = {0x323C, 0x8000, 0x343C, 0x8000, 0x363C, 0x7FFF, 0x383C, 0x7FFF, 0x103C, 87};
+        setUp = "        MOVE.W  #-32768,D1\n"
+                "        MOVE.W  #-32768,D2\n"
+                "        MOVE.W  #32767,D3\n"
+                "        MOVE.W  #32767,D4\n"
+                "        MOVE.B  #87,D0\n";
     else
-        return w;
-    w.insert(w.end(), Loop.begin(), Loop.end());
-    return w;
+        return std::string();
+    return "        ORG     $1000\n"
+           "START\n" + setUp +
+           "LOOP    TRAP    #15\n"
+           "        ADDQ.L  #1,D7\n"
+           "        BRA     LOOP\n"
+           "        END     START\n";
 }
 
 }  // namespace
@@ -151,15 +117,19 @@ int main(int argc, char** argv)
 {
     const std::string which = argc > 1 ? argv[1] : "text";
     const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 10.0;
-    const std::vector<uint16_t> words = ProgramOf(which);
-    if (words.empty()) {
+    const std::string text = ProgramOf(which);
+    if (text.empty()) {
         std::fprintf(stderr, "usage: output_bench text|draw|box [seconds]\n");
         return 2;
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane_output_bench";
     std::filesystem::create_directories(folder);
     const std::filesystem::path source = folder / "out.X68";
-    WriteProgram(source, words);
+    writeWholeFile(source, text);
+    if (assemblePath(source).errors != 0) {
+        std::fprintf(stderr, "the program did not assemble\n");
+        return 1;
+    }
 
     std::string program = argv[0], file = source.string();
     char* args[] = {&program[0], &file[0], nullptr};
@@ -175,11 +145,11 @@ int main(int argc, char** argv)
     frame->Show();
     frame->Notebook1->ChangeSelection(1);
     RunLoopFor(300);
-    if (!frame->ReloadSim() || memory[LOAD_AT] != (words[0] >> 8)) {
+    if (!frame->ReloadSim() || memory[0x1000] == 0xFF) {
         std::fprintf(stderr, "the program did not load\n");
         return 1;
     }
-    PC = OLD_PC = LOAD_AT;
+    PC = OLD_PC = 0x1000;
     frame->REFRESH_REGS();
     const long idleKiB = PeakKiB();
 

@@ -207,12 +207,7 @@ bool OUT_WINDOW::OnBlink()
     // The stock black or white pen and brush, under the mode in force; the
     // program's own pen and brush are not touched.
     uint32_t colour = CursorShown ? Black : White;
-    long long x = CursorX, y = CursorY;
-    BeginShape();
-    CoverBox(x, y, x + CursorWidth, y + CursorHeight, 1, true);
-    EndOutline();
-    CoverBox(x, y, x + CursorWidth, y + CursorHeight, 1, false);
-    DrawShape(colour, true, colour);
+    BoxSpans(CursorX, CursorY, CursorX + CursorWidth, CursorY + CursorHeight, 1, colour, true, colour);
     CursorShown = !CursorShown;
     NewData = true;
     return true;
@@ -239,14 +234,6 @@ void OUT_WINDOW::Cover(int x, int y)
         return;
     Mark[i] = Generation;
     Covered.push_back(i);
-}
-
-void OUT_WINDOW::CoverSpan(int y, int x0, int x1)
-{
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, Width);
-    for (int x = x0; x < x1; ++x)
-        Cover(x, y);
 }
 
 void OUT_WINDOW::Apply(size_t from, size_t to, uint32_t colour)
@@ -310,33 +297,6 @@ void OUT_WINDOW::CoverLine(int x1i, int y1i, int x2i, int y2i)
                 Cover(static_cast<int>(x), static_cast<int>(y));
 }
 
-// The box [x1, x2) x [y1, y2); the outline is the band `inset` pixels wide
-// inside its edges, the fill what lies within that band.
-void OUT_WINDOW::CoverBox(int x1i, int y1i, int x2i, int y2i, int inset, bool outline)
-{
-    long long L = ClampCoord(x1i), R = ClampCoord(x2i), T = ClampCoord(y1i), B = ClampCoord(y2i);
-    Order(L, R);
-    Order(T, B);
-    long long iL = L + inset, iR = R - inset, iT = T + inset, iB = B - inset;
-    bool innerEmpty = iL >= iR || iT >= iB;
-    long long y0 = std::max(T, 0LL), y1 = std::min(B, static_cast<long long>(Height));
-    auto span = [](long long v) { return static_cast<int>(std::max(-1LL, std::min(v, static_cast<long long>(Width) + 1))); };
-    for (long long y = y0; y < y1; ++y) {
-        int yi = static_cast<int>(y);
-        bool innerRow = !innerEmpty && y >= iT && y < iB;
-        if (outline) {
-            if (!innerRow) {
-                CoverSpan(yi, span(L), span(R));
-            } else {
-                CoverSpan(yi, span(L), span(iL));
-                CoverSpan(yi, span(iR), span(R));
-            }
-        } else if (innerRow) {
-            CoverSpan(yi, span(iL), span(iR));
-        }
-    }
-}
-
 // The ellipse inscribed in the box [x1, x2) x [y1, y2): pixels whose centres
 // lie inside it. The outline is what lies outside the ellipse inscribed in the
 // box shrunk by `inset` on every side.
@@ -366,26 +326,29 @@ void OUT_WINDOW::CoverEllipse(int x1i, int y1i, int x2i, int y2i, int inset, boo
     }
 }
 
-// The pixels of CoverBox's outline and fill, without gathering them first:
-// each lies in one span, so the cost is the visible area's.
-void OUT_WINDOW::BoxSpans(int x1i, int y1i, int x2i, int y2i, bool filled)
+// The box [x1, x2) x [y1, y2): its outline is the band `inset` pixels wide
+// inside its edges, its fill what lies within that band. Each pixel lies in
+// one span, so they are drawn without gathering them first and the box costs
+// what its visible area costs.
+void OUT_WINDOW::BoxSpans(int x1i, int y1i, int x2i, int y2i, int inset, uint32_t pen, bool filled,
+                          uint32_t brush)
 {
     long long L = ClampCoord(x1i), R = ClampCoord(x2i), T = ClampCoord(y1i), B = ClampCoord(y2i);
     Order(L, R);
     Order(T, B);
-    long long iL = L + PenWidth, iR = R - PenWidth, iT = T + PenWidth, iB = B - PenWidth;
+    long long iL = L + inset, iR = R - inset, iT = T + inset, iB = B - inset;
     bool innerEmpty = iL >= iR || iT >= iB;
     long long y0 = std::max(T, 0LL), y1 = std::min(B, static_cast<long long>(Height));
     for (long long y = y0; y < y1; ++y) {
         int yi = static_cast<int>(y);
         if (innerEmpty || y < iT || y >= iB) {
-            ApplySpan(yi, L, R, PenColour);
+            ApplySpan(yi, L, R, pen);
             continue;
         }
-        ApplySpan(yi, L, iL, PenColour);
+        ApplySpan(yi, L, iL, pen);
         if (filled)
-            ApplySpan(yi, iL, iR, BrushColour);
-        ApplySpan(yi, iR, R, PenColour);
+            ApplySpan(yi, iL, iR, brush);
+        ApplySpan(yi, iR, R, pen);
     }
 }
 
@@ -416,7 +379,7 @@ void OUT_WINDOW::BoxShape(int x1, int y1, int x2, int y2, bool filled, bool roun
             CoverEllipse(x1, y1, x2, y2, PenWidth, false);
         DrawShape(PenColour, filled, BrushColour);
     } else {
-        BoxSpans(x1, y1, x2, y2, filled);
+        BoxSpans(x1, y1, x2, y2, PenWidth, PenColour, filled, BrushColour);
     }
     Flag();
 }

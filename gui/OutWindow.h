@@ -169,18 +169,15 @@ private:
     // touches each pixel once however the shape overlaps itself.
     void BeginShape();
     void Cover(int x, int y);
-    void CoverSpan(int y, int x0, int x1);  // [x0, x1)
     void EndOutline() { OutlineEnd = Covered.size(); }
     void Apply(size_t from, size_t to, uint32_t colour);
     void DrawShape(uint32_t pen, bool filled, uint32_t brush);
     void CoverLine(int x1, int y1, int x2, int y2);
-    void CoverBox(int x1, int y1, int x2, int y2, int inset, bool outline);
     void CoverEllipse(int x1, int y1, int x2, int y2, int inset, bool outline);
     void BoxShape(int x1, int y1, int x2, int y2, bool filled, bool round);
     void Flag();
     int GlyphWidth(unsigned char c);
-    // A box's outline and fill touch each pixel once: drawn span by span.
-    void BoxSpans(int x1, int y1, int x2, int y2, bool filled);
+    void BoxSpans(int x1, int y1, int x2, int y2, int inset, uint32_t pen, bool filled, uint32_t brush);
     void ApplySpan(int y, long long x0, long long x1, uint32_t colour);
 
     wxWeakRef<wxWindow> Panel;        // where the image is shown
