@@ -2,6 +2,7 @@
 #include "OutWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -614,6 +615,27 @@ void OUT_WINDOW::EndRun()
     RunWidth = 0;
 }
 
+// The width of the characters [p, end), in independent sums that the
+// processor can add side by side.
+long long OUT_WINDOW::WidthOf(const unsigned char* p, const unsigned char* end) const
+{
+    const int* w = Widths.data();
+    long long total = 0;
+    while (end - p >= 8) {
+        // A block's sums stay far below the range of an int.
+        const unsigned char* block = p + std::min<ptrdiff_t>(end - p, 1 << 16) / 8 * 8;
+        int s[8] = {};
+        for (; p < block; p += 8)
+            for (int k = 0; k < 8; ++k)
+                s[k] += w[p[k]];
+        for (int k = 0; k < 8; ++k)
+            total += s[k];
+    }
+    for (; p < end; ++p)
+        total += w[*p];
+    return total;
+}
+
 void OUT_WINDOW::FeedConsoleText(const char* text, size_t n)
 {
     MeasureWidths();
@@ -638,11 +660,15 @@ void OUT_WINDOW::FeedConsoleText(const char* text, size_t n)
             RunWidth = Grow(RunWidth, Widths[c]);
             ++p;
         } else {
-            // Nothing more of this run can show: only its width counts.
-            long long sum = 0;
-            while (p < end && *p != '\n' && *p != '\r')
-                sum += Widths[*p++];
-            RunWidth = static_cast<int>(std::min<long long>(RunWidth + sum, CursorLimit));
+            // Nothing more of this run can show: only its width counts, up
+            // to the next line break.
+            const unsigned char* stop = end;
+            if (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p)))
+                stop = static_cast<const unsigned char*>(lf);
+            if (const void* cr = std::memchr(p, '\r', static_cast<size_t>(stop - p)))
+                stop = static_cast<const unsigned char*>(cr);
+            RunWidth = static_cast<int>(std::min<long long>(RunWidth + WidthOf(p, stop), CursorLimit));
+            p = stop;
             shows = false;
         }
     }

@@ -164,6 +164,7 @@ private:
     void DrawShown(const RunPart& s, int y);
     void EndRun();          // draws the pending run and moves the cursor past it
     void MeasureWidths();   // every byte's width, once
+    long long WidthOf(const unsigned char* p, const unsigned char* end) const;
 
     // Pixel sets are gathered before they are drawn, so that a raster operation
     // touches each pixel once however the shape overlaps itself.
