@@ -263,27 +263,52 @@ void Vorlane_rivu2Frame::ReadChar(char* ch)
 void Vorlane_rivu2Frame::RefreshOutput()
 {
     if (OutWindowData)
-        OutWindowData->RefreshOutput(OutStream.str(), OutStream.NewData);
+        OutWindowData->RefreshOutput(OutStream.text(), OutStream.NewData);
     OutStream.Clear();
     // Only new text, a drawing with double buffering off or the repaint task
     // may show the image again: that is what holds double-buffered drawings back.
     OutStream.NewData = false;
 }
 
+void Vorlane_rivu2Frame::TakeConsoleText()
+{
+    if (!OutWindowData)
+        return;
+    // The run at the end may go on in the next piece: it is drawn later.
+    OutWindowData->FeedConsoleText(OutStream.text().data(), OutStream.text().size());
+    OutStream.Clear();
+}
+
+void Vorlane_rivu2Frame::DrawPendingText()
+{
+    if (!OutWindowData)
+        return;
+    OutWindowData->DrawConsoleText(OutStream.text());
+    // The stream's flag stays raised: the text is still to be shown.
+    if (!OutStream.empty())
+        OutStream.Clear();
+}
+
+// Every operation below first draws the console text printed before it, as
+// a Trace would have shown it, then acts.
+
 void Vorlane_rivu2Frame::CLR_OUTPUT()
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->CLR_OUTPUT();
 }
 
 void Vorlane_rivu2Frame::getrc(int16_t* rc)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->getrc(rc);
 }
 
 void Vorlane_rivu2Frame::gotorc(int8_t col, int8_t row)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->gotorc(col, row);
 }
@@ -295,91 +320,106 @@ bool Vorlane_rivu2Frame::isDoubleBuffer()
 
 void Vorlane_rivu2Frame::setLineColor(uint32_t colour)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setLineColor(colour);
 }
 
 void Vorlane_rivu2Frame::setFillColor(uint32_t colour)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setFillColor(colour);
 }
 
 void Vorlane_rivu2Frame::drawPixel(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->drawPixel(x, y);
 }
 
 uint32_t Vorlane_rivu2Frame::getPixel(int x, int y)
 {
+    DrawPendingText();
     return OutWindowData ? OutWindowData->getPixel(x, y) : 0;
 }
 
 void Vorlane_rivu2Frame::line(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->line(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::lineTo(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->lineTo(x, y);
 }
 
 void Vorlane_rivu2Frame::moveTo(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->moveTo(x, y);
 }
 
 void Vorlane_rivu2Frame::rectangle(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->rectangle(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::ellipse(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->ellipse(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::floodFill(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->floodFill(x, y);
 }
 
 void Vorlane_rivu2Frame::unfilledRectangle(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->unfilledRectangle(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::unfilledEllipse(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->unfilledEllipse(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::setDrawingMode(unsigned mode)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setDrawingMode(mode);
 }
 
 void Vorlane_rivu2Frame::setPenWidth(unsigned char width)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setPenWidth(width);
 }
 
-void Vorlane_rivu2Frame::drawText(const char* text, int x, int y)
+void Vorlane_rivu2Frame::drawText(const char* text, size_t length, int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
-        OutWindowData->drawText(text, x, y);
+        OutWindowData->drawText(text, x, y, length);
 }
 
 // ---- Full-screen output: the frame's own full-screen mode with the output

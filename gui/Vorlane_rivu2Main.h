@@ -215,6 +215,10 @@ public:
     void ReadText(char* str, uint32_t* size, uint32_t* inNum) override;
     void ReadChar(char* ch) override;
     void RefreshOutput() override;
+    void TakeConsoleText() override;
+    // The console text waiting in OutStream drawn into the image (not shown),
+    // so that what comes after it lands where it would after a Trace.
+    void DrawPendingText();
     void CLR_OUTPUT() override;
     void getrc(int16_t* rc) override;
     void gotorc(int8_t col, int8_t row) override;
@@ -233,7 +237,7 @@ public:
     void unfilledEllipse(int x1, int y1, int x2, int y2) override;
     void setDrawingMode(unsigned mode) override;
     void setPenWidth(unsigned char width) override;
-    void drawText(const char* text, int x, int y) override;
+    void drawText(const char* text, size_t length, int x, int y) override;
     // HardwarePane.cpp
     void OnBitmapButton1Click(wxCommandEvent& event);
     void OnPanel10Paint(wxPaintEvent& event);
