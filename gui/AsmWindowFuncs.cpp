@@ -1,4 +1,5 @@
 // Editor pages: painting, keys, text changes, fonts and tab size.
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/stc/stc.h>
 
@@ -35,10 +36,13 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
         event.Skip();
         return;
     }
-    // Held back while the page is restyled; drawn once that is over.
+    // Held back while the page is restyled; drawn once that is over: by the
+    // key handler as it ends, else at the next idle time, which is asked for
+    // now (without that it comes only with the next event, a blink later).
     if (wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow)) {
         page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
         page->Bind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
+        wxWakeUpIdle();
     }
 }
 
@@ -59,6 +63,14 @@ void ColumnAndLine(wxStyledTextCtrl* page, int pos, int& column, int& line)
 {
     line = page->LineFromPosition(pos);
     column = page->CountCharacters(page->PositionFromLine(line), pos);
+}
+
+// Gives a line plain text only, as a line that was never coloured has.
+void ClearLineStyle(wxStyledTextCtrl* page, int line)
+{
+    const int start = page->PositionFromLine(line);
+    page->StartStyling(start);
+    page->SetStyling(page->GetLineEndPosition(line) - start, 0);
 }
 
 wxString LineBreak(wxStyledTextCtrl* page)
@@ -154,6 +166,7 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
     int column = 0, line = 0;
     ColumnAndLine(page, caret, column, line);
     bool handled = true;
+    bool split = false;  // Enter broke the caret's line in two
     if (event.ControlDown() || event.AltDown() || event.MetaDown()) {
         // Keys held with Ctrl or Alt are commands, never text; with both, the
         // page itself would write them as text or control characters.
@@ -163,12 +176,16 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         const int blanks = RadioFixTab->GetValue() ? SpinCtrl1->GetValue() : AsmTabBlanks(column);
         page->InsertText(caret, wxString(' ', static_cast<size_t>(blanks)));
         page->GotoPos(caret + blanks);
-    } else if (code == WXK_RETURN && CheckAutoIndent->GetValue()) {
-        // The page breaks no line for a key it does not get: break it here,
-        // and start the new line with the indentation of the one ended.
+    } else if (code == WXK_RETURN) {
+        // The line is broken here, not by the page, so that both halves are
+        // coloured after the break; the page's own line end is written, and
+        // with "Auto Indent" the indentation of the line ended.
         const int start = page->GetSelectionStart();
         const int from = page->PositionFromLine(page->LineFromPosition(start));
-        page->ReplaceSelection(LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start)))));
+        const std::string indent =
+            CheckAutoIndent->GetValue() ? LeadingIndent(ToCore(page->GetTextRange(from, start))) : std::string();
+        page->ReplaceSelection(LineBreak(page) + FromCore(indent));
+        split = true;
     } else if (code >= 32 && code <= 126) {
         // Plain typing joins the previous insertion, so that one undo takes back a word.
         const wxString typed(static_cast<char>(code));
@@ -179,8 +196,24 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
     } else {
         handled = false;
     }
-    ColorLine(page, line);
+    if (handled) {
+        // The key has acted: colour the caret's line as it is now, and both
+        // halves of a split afresh (each kept the colours of the whole line).
+        const int now = page->LineFromPosition(page->GetCurrentPos());
+        for (int l = split ? now - 1 : now; l <= now; ++l) {
+            if (split)
+                ClearLineStyle(page, l);
+            ColorLine(page, l);
+        }
+        page->EnsureCaretVisible();
+    } else {
+        // The page acts on the key after this: its line as it is before the key.
+        ColorLine(page, line);
+    }
     CanPaintEditor = true;
+    // A paint that came meanwhile is drawn now, not at some later idle time.
+    if (page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this))
+        page->Refresh(false);
     return handled;
 }
 
