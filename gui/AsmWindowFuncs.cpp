@@ -7,6 +7,7 @@
 #include "HEADER.h"
 #include "PageLayout.h"
 #include "SourceFiles.h"
+#include "SynHighlight.h"
 #include "Vorlane_rivu2Main.h"
 
 void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
@@ -205,6 +206,14 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
                 ClearLineStyle(page, l);
             ColorLine(page, l);
         }
+        // A font chosen while another page was current reaches this page's
+        // colours with its first coloured line: its plain text and tab stops follow.
+        const int coloured = SynStyleNumber(0);
+        if (page->StyleGetSize(coloured) != page->StyleGetSize(wxSTC_STYLE_DEFAULT) ||
+            page->StyleGetFaceName(coloured) != page->StyleGetFaceName(wxSTC_STYLE_DEFAULT)) {
+            SetPageFont(page, page->StyleGetFaceName(coloured), page->StyleGetSize(coloured));
+            ApplySyntaxStyles(page);
+        }
         page->EnsureCaretVisible();
     } else {
         // The page acts on the key after this: its line as it is before the key.
@@ -253,10 +262,12 @@ void Vorlane_rivu2Frame::UpdateTabSpacing()
 
 void Vorlane_rivu2Frame::UpdateFont()
 {
-    wxStyledTextCtrl* page = CurrentSourcePage();
-    if (!page) {
-        return;
-    }
+    if (wxStyledTextCtrl* page = CurrentSourcePage())
+        ApplyChosenFont(page);
+}
+
+void Vorlane_rivu2Frame::ApplyChosenFont(wxStyledTextCtrl* page)
+{
     long size = 0;
     if (!Choice2->GetStringSelection().ToLong(&size) || size <= 0)
         return;  // no size chosen yet

@@ -61,6 +61,7 @@ wxStyledTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
     page->SetFont(font);
     page->StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
     page->StyleClearAll();
+    ApplyChosenFont(page);
     return page;
 }
 
