@@ -7,6 +7,7 @@
 #include "HEADER.h"
 
 #include "LayoutHelp.h"
+#include "PageLayout.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -25,7 +26,7 @@ std::string FileSystemName(const wxString& path)
 void PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
 {
     page->SetText(FromCore(bytes));
-    page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
+    SetPageLineEnd(page, bytes);
     page->EmptyUndoBuffer();
     page->SetSavePoint();
     page->SetInsertionPoint(0);
