@@ -119,3 +119,91 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
     SetPrintRunner(previous);
     EXPECT_EQ(printedText, want);
 }
+
+// A program typed at 14 pt on a new page, one line with real tabs and one with
+// the blanks of assembly tabs, each with a comment that runs past the right
+// edge: the fields stand in the same columns, and the view follows the caret.
+// The pictures are build/typed-14pt-long-line.png (at the end of the long
+// line) and build/typed-14pt.png (after the last line).
+TEST_F(EditKeysRoadTest, TypeAtFourteenPointPastTheRightEdge)
+{
+    wxUIActionSimulator sim;
+    auto keys = [&](const char* text) {
+        sim.Text(text);
+        PumpEvents(80);
+    };
+    auto key = [&](int code, int modifiers = wxMOD_NONE) {
+        sim.Char(code, modifiers);
+        PumpEvents(80);
+    };
+    frame->SetSize(1024, 768);
+    frame->Move(0, 0);
+    frame->Show();
+    PumpEvents(300);
+    frame->RadioAsmTab->SetValue(true);
+    frame->CheckAutoIndent->SetValue(false);
+    frame->Choice2->SetStringSelection("14");
+    wxCommandEvent size(wxEVT_CHOICE, Frame::ID_CHOICE2);
+    frame->OnFontSizeSelect(size);
+    auto focus = [&] {
+        wxStyledTextCtrl* page = frame->CurrentSourcePage();
+        const wxRect r = page->GetScreenRect();
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        PumpEvents(60);
+        page->SetFocus();
+        PumpEvents(100);
+        return page;
+    };
+    // File > New, as the menu sends it.
+    wxCommandEvent made(wxEVT_MENU, Frame::idMenuFileNew);
+    frame->ProcessWindowEvent(made);
+    PumpEvents(100);
+    ASSERT_EQ(frame->FileNotebook->GetPageCount(), 2u);
+    wxStyledTextCtrl* page = focus();
+    key('A', wxMOD_CONTROL);
+    key(WXK_DELETE);
+    ASSERT_EQ(page->GetText(), "");
+
+    frame->CheckRealTabs->SetValue(true);
+    keys("START");
+    key(WXK_TAB);
+    keys("MOVE.B");
+    key(WXK_TAB);
+    keys("#1,D0");
+    key(WXK_TAB);
+    keys("; real tabs, and a comment that runs on past the edge");
+    const int longLineEnd = page->GetCurrentPos();
+    const wxPoint caret = page->PointFromPosition(longLineEnd);
+    EXPECT_GT(page->GetXOffset(), 0) << "the view followed the caret sideways";
+    EXPECT_GE(caret.x, 0);
+    EXPECT_LT(caret.x, page->GetClientSize().x);
+    PumpEvents(200);
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/typed-14pt-long-line.png"));
+
+    key(WXK_RETURN);
+    frame->CheckRealTabs->SetValue(false);
+    key(WXK_TAB);
+    keys("ADD.B");
+    key(WXK_TAB);
+    keys("#2,D0");
+    key(WXK_TAB);
+    keys("; blanks");
+    key(WXK_RETURN);
+    key(WXK_TAB);
+    keys("SIMHALT");
+    EXPECT_EQ(page->GetText(), "START\tMOVE.B\t#1,D0\t; real tabs, and a comment that runs on past the edge\n"
+                               "            ADD.B   #2,D0                   ; blanks\n"
+                               "            SIMHALT");
+    for (int style : {0, 1, wxSTC_STYLE_DEFAULT})
+        EXPECT_EQ(page->StyleGetSize(style), 14) << style;
+    // The same field starts at the same place on both lines.
+    const struct {
+        int real, blanks;  // the field's position on the line with tabs and on the one with blanks
+    } fields[] = {{6, 12}, {13, 20}, {19, 44}};
+    const int second = page->PositionFromLine(1);
+    for (const auto& f : fields)
+        EXPECT_EQ(page->PointFromPosition(f.real).x, page->PointFromPosition(second + f.blanks).x)
+            << "column " << f.blanks;
+    PumpEvents(200);
+    EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/typed-14pt.png"));
+}
