@@ -115,6 +115,12 @@ void Vorlane_rivu2Frame::OnEditKeyDown(wxKeyEvent& event)
             event.Skip();
         return;
     }
+    // Backspace and Delete too, so that the line is coloured after them.
+    if ((key == WXK_BACK || key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.GetModifiers()) {
+        if (!EditKey(event, key == WXK_BACK ? WXK_BACK : WXK_DELETE))
+            event.Skip();
+        return;
+    }
     // A focused page takes every key before the menus see it: the keys of the
     // menus' accelerators are sent to their commands from here.
     wxMenuBar* bar = GetMenuBar();
@@ -168,6 +174,7 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
     ColumnAndLine(page, caret, column, line);
     bool handled = true;
     bool split = false;  // Enter broke the caret's line in two
+    bool fresh = false;  // the caret's line holds text coloured for another line
     if (event.ControlDown() || event.AltDown() || event.MetaDown()) {
         // Keys held with Ctrl or Alt are commands, never text; with both, the
         // page itself would write them as text or control characters.
@@ -186,7 +193,14 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         const std::string indent =
             CheckAutoIndent->GetValue() ? LeadingIndent(ToCore(page->GetTextRange(from, start))) : std::string();
         page->ReplaceSelection(LineBreak(page) + FromCore(indent));
-        split = true;
+        split = fresh = true;
+    } else if (code == WXK_BACK || code == WXK_DELETE) {
+        // What the page's own keys do; the line may have joined the next.
+        if (code == WXK_BACK)
+            page->DeleteBack();
+        else
+            page->Clear();
+        fresh = true;
     } else if (code >= 32 && code <= 126) {
         // Plain typing joins the previous insertion, so that one undo takes back a word.
         const wxString typed(static_cast<char>(code));
@@ -202,7 +216,7 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         // halves of a split afresh (each kept the colours of the whole line).
         const int now = page->LineFromPosition(page->GetCurrentPos());
         for (int l = split ? now - 1 : now; l <= now; ++l) {
-            if (split)
+            if (fresh)
                 ClearLineStyle(page, l);
             ColorLine(page, l);
         }

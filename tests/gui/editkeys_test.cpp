@@ -262,6 +262,18 @@ TEST_F(EditKeysTest, TypedLinesLookAsFreshlyColoured)
         for (size_t line = 0; line < fresh.size(); ++line)
             EXPECT_EQ(typed[line], fresh[line]) << "line " << line << " auto indent " << autoIndent;
     }
+    // The comment mark taken away again, by Backspace and by Delete.
+    for (int key : {WXK_BACK, WXK_DELETE}) {
+        page->SetText("* START   MOVE.B  #1,D0\n");
+        frame->Highlight(page);
+        page->GotoPos(key == WXK_BACK ? 1 : 0);
+        Key(key);
+        ASSERT_EQ(page->GetLine(0), " START   MOVE.B  #1,D0\n");
+        const auto typed = StylesByLine(page);
+        page->ClearDocumentStyle();
+        frame->Highlight(page);
+        EXPECT_EQ(typed[0], StylesByLine(page)[0]) << "key " << key;
+    }
 }
 
 // Typed text stays in view: past the right edge, and after the wheel has
