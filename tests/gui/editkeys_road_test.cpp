@@ -25,11 +25,32 @@ bool KeepPrintedText(wxWindow*, wxPrintout* printout)
 }  // namespace
 
 // Hiding the options pane writes the settings into the test's own program folder.
-using EditKeysRoadTest = OwnFolderTest;
+class EditKeysRoadTest : public OwnFolderTest {
+protected:
+    // The frame at the editor's working size in the screen's corner.
+    void ShowFrame()
+    {
+        frame->SetSize(1024, 768);
+        frame->Move(0, 0);
+        frame->Show();
+        PumpEvents(300);
+    }
+    void Keys(const char* text)
+    {
+        sim.Text(text);
+        PumpEvents(80);
+    }
+    void Key(int code, int modifiers = wxMOD_NONE)
+    {
+        sim.Char(code, modifiers);
+        PumpEvents(80);
+    }
+
+    wxUIActionSimulator sim;
+};
 
 TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
 {
-    wxUIActionSimulator sim;
     auto clickOn = [&](wxWindow* w, int dx = -1) {
         const wxRect r = w->GetScreenRect();
         sim.MouseMove(r.x + (dx < 0 ? r.width / 2 : dx), r.y + r.height / 2);
@@ -37,18 +58,7 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
         sim.MouseClick();
         PumpEvents(150);
     };
-    auto keys = [&](const char* text) {
-        sim.Text(text);
-        PumpEvents(80);
-    };
-    auto key = [&](int code, int modifiers = wxMOD_NONE) {
-        sim.Char(code, modifiers);
-        PumpEvents(80);
-    };
-    frame->SetSize(1024, 768);
-    frame->Move(0, 0);
-    frame->Show();
-    PumpEvents(300);
+    ShowFrame();
 
     // Options: assembly tabs, tab stops by the assembly columns, auto indent.
     frame->MenuItem29->Check(true);
@@ -73,23 +83,23 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(PageTabStops(page), TabStopTenths(false, frame->SpinCtrl1->GetValue()));
     clickOn(page);
-    key('A', wxMOD_CONTROL);  // the page's own select-all
-    key(WXK_DELETE);
+    Key('A', wxMOD_CONTROL);  // the page's own select-all
+    Key(WXK_DELETE);
     ASSERT_EQ(page->GetText(), "");
-    keys("* Add two numbers");
-    key(WXK_RETURN);
-    keys("START");
-    key(WXK_TAB);
-    keys("MOVE.B");
-    key(WXK_TAB);
-    keys("#1,D0");
-    key(WXK_RETURN);
-    key(WXK_TAB);
-    keys("ADD.B");
-    key(WXK_TAB);
-    keys("#2,D0");
-    key(WXK_RETURN);
-    keys("SIMHALT");
+    Keys("* Add two numbers");
+    Key(WXK_RETURN);
+    Keys("START");
+    Key(WXK_TAB);
+    Keys("MOVE.B");
+    Key(WXK_TAB);
+    Keys("#1,D0");
+    Key(WXK_RETURN);
+    Key(WXK_TAB);
+    Keys("ADD.B");
+    Key(WXK_TAB);
+    Keys("#2,D0");
+    Key(WXK_RETURN);
+    Keys("SIMHALT");
     const wxString want = "* Add two numbers\n"
                           "START       MOVE.B  #1,D0\n"
                           "            ADD.B   #2,D0\n"
@@ -127,19 +137,7 @@ TEST_F(EditKeysRoadTest, TypeAProgramAndPrintIt)
 // line) and build/typed-14pt.png (after the last line).
 TEST_F(EditKeysRoadTest, TypeAtFourteenPointPastTheRightEdge)
 {
-    wxUIActionSimulator sim;
-    auto keys = [&](const char* text) {
-        sim.Text(text);
-        PumpEvents(80);
-    };
-    auto key = [&](int code, int modifiers = wxMOD_NONE) {
-        sim.Char(code, modifiers);
-        PumpEvents(80);
-    };
-    frame->SetSize(1024, 768);
-    frame->Move(0, 0);
-    frame->Show();
-    PumpEvents(300);
+    ShowFrame();
     frame->RadioAsmTab->SetValue(true);
     frame->CheckAutoIndent->SetValue(false);
     frame->Choice2->SetStringSelection("14");
@@ -160,18 +158,18 @@ TEST_F(EditKeysRoadTest, TypeAtFourteenPointPastTheRightEdge)
     PumpEvents(100);
     ASSERT_EQ(frame->FileNotebook->GetPageCount(), 2u);
     wxStyledTextCtrl* page = focus();
-    key('A', wxMOD_CONTROL);
-    key(WXK_DELETE);
+    Key('A', wxMOD_CONTROL);
+    Key(WXK_DELETE);
     ASSERT_EQ(page->GetText(), "");
 
     frame->CheckRealTabs->SetValue(true);
-    keys("START");
-    key(WXK_TAB);
-    keys("MOVE.B");
-    key(WXK_TAB);
-    keys("#1,D0");
-    key(WXK_TAB);
-    keys("; real tabs, and a comment that runs on past the edge");
+    Keys("START");
+    Key(WXK_TAB);
+    Keys("MOVE.B");
+    Key(WXK_TAB);
+    Keys("#1,D0");
+    Key(WXK_TAB);
+    Keys("; real tabs, and a comment that runs on past the edge");
     const int longLineEnd = page->GetCurrentPos();
     const wxPoint caret = page->PointFromPosition(longLineEnd);
     EXPECT_GT(page->GetXOffset(), 0) << "the view followed the caret sideways";
@@ -180,17 +178,17 @@ TEST_F(EditKeysRoadTest, TypeAtFourteenPointPastTheRightEdge)
     PumpEvents(200);
     EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/typed-14pt-long-line.png"));
 
-    key(WXK_RETURN);
+    Key(WXK_RETURN);
     frame->CheckRealTabs->SetValue(false);
-    key(WXK_TAB);
-    keys("ADD.B");
-    key(WXK_TAB);
-    keys("#2,D0");
-    key(WXK_TAB);
-    keys("; blanks");
-    key(WXK_RETURN);
-    key(WXK_TAB);
-    keys("SIMHALT");
+    Key(WXK_TAB);
+    Keys("ADD.B");
+    Key(WXK_TAB);
+    Keys("#2,D0");
+    Key(WXK_TAB);
+    Keys("; blanks");
+    Key(WXK_RETURN);
+    Key(WXK_TAB);
+    Keys("SIMHALT");
     EXPECT_EQ(page->GetText(), "START\tMOVE.B\t#1,D0\t; real tabs, and a comment that runs on past the edge\n"
                                "            ADD.B   #2,D0                   ; blanks\n"
                                "            SIMHALT");
