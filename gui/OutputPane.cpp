@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include <wx/aui/aui.h>
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
@@ -49,6 +50,21 @@ uint32_t NumberOf(const char* text)
     return static_cast<uint32_t>(static_cast<int32_t>(value));
 }
 
+// The keys with which the toolkit moves the focus or turns a notebook's page.
+bool MovesFocus(int code)
+{
+    switch (code) {
+    case WXK_TAB: case WXK_LEFT: case WXK_RIGHT: case WXK_UP: case WXK_DOWN:
+    case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_HOME: case WXK_END:
+    case WXK_NUMPAD_TAB: case WXK_NUMPAD_LEFT: case WXK_NUMPAD_RIGHT: case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_DOWN: case WXK_NUMPAD_PAGEUP: case WXK_NUMPAD_PAGEDOWN: case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
@@ -85,19 +101,20 @@ void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 
 void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
 {
-    // Alt+Enter is the full-screen command; no Alt key is the program's.
+    const int code = event.GetKeyCode();
     // Alt+Enter is the full-screen command; no Alt or Ctrl key is the
     // program's. Passed on, they reach the menu accelerators, which on this
-    // toolkit come after the focused window.
+    // toolkit come after the focused window; with Tab, an arrow or a paging
+    // key they are no shortcut but the toolkit's focus moves.
     if (event.AltDown() || event.ControlDown() || event.MetaDown()) {
-        event.Skip();
+        if (!MovesFocus(code))
+            event.Skip();
         return;
     }
     OUT_WINDOW* const w = OutWindowData;
     if (!w)
         return;
     w->KillCursorBlink(this);
-    const int code = event.GetKeyCode();
     if (code == WXK_BACK && w->WaitingText) {
         if (w->size && *w->size > 0) {
             --*w->size;
@@ -120,7 +137,11 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
         }
     } else {
         if (code < 0 || code > 127 || !w->Echo) {
-            event.Skip();  // function keys (F9, F1) are the menus'
+            // Function keys (F9, F1) are the menus'. Any other key passed on
+            // would be the toolkit's keyboard navigation and take the focus
+            // from a pending read.
+            if (code >= WXK_F1 && code <= WXK_F24)
+                event.Skip();
             return;
         }
         char c = static_cast<char>(code);
@@ -168,16 +189,39 @@ void Vorlane_rivu2Frame::ShowOutputForRead()
     // pane notebook's page would take them to the panel.
     const bool takeKeys = CurrentTab == 1 || OutWindowData->FullScreen;
     wxWindow* const focused = wxWindow::FindFocus();
+    // The page the program chose counts only while it is still in front.
+    if (ProgramPage) {
+        wxBookCtrlBase* chosen = wxDynamicCast(ProgramPage->GetParent(), wxBookCtrlBase);
+        if (!chosen || chosen->GetCurrentPage() != ProgramPage)
+            ProgramPage = nullptr;
+    }
     // The page may have been moved to any of the pane notebooks.
     if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+        // A closed pane opens again: the prompt and the echo must be seen.
+        wxAuiPaneInfo& pane = WinMgr.GetPane(book);
+        const bool closed = pane.IsOk() && !pane.IsShown();
+        if (closed) {
+            pane.Show();
+            WinMgr.Update();
+        }
+        // Over the page the program itself brought forward (the switches
+        // it asks the user to set) the keys go to the hidden panel.
+        const bool keepPage = !closed && ProgramPage && book->GetCurrentPage() == ProgramPage;
         const int page = book->FindPage(Panel4);
-        if (page != wxNOT_FOUND && book->GetSelection() != page)
+        if (page != wxNOT_FOUND && book->GetSelection() != page && !keepPage)
             book->ChangeSelection(page);
     }
     if (takeKeys)
         Panel4->SetFocus();
     else if (focused && wxWindow::FindFocus() != focused)
         focused->SetFocus();
+}
+
+void Vorlane_rivu2Frame::KeysBackToRead()
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (w && (w->WaitingText || w->WaitingChar) && (CurrentTab == 1 || w->FullScreen))
+        Panel4->SetFocus();
 }
 
 // ---- The output window as the core sees it: forwarded to OutWindowData,

@@ -32,6 +32,7 @@
 #include <wx/toolbar.h>
 
 #include "ListingSearch.h"
+#include "SourceFiles.h"
 #include "SynHighlight.h"
 #include "Watches.h"
 #include "stdcrap.h"
@@ -205,6 +206,8 @@ public:
     void OnBlink(wxTimerEvent& event);
     // The "Output" page forward and, on the simulator page, the keys to it.
     void ShowOutputForRead();
+    wxWindow* ProgramPage = nullptr;  // the page the program brought forward itself (task 32); cleared at reset
+    void KeysBackToRead();            // the keys to the output panel while a read waits on the simulator page
     // Full-screen output on and off; a new output panel each way.
     void ToggleFullscreen();
     void CreateOutputPanel(wxWindow* parent);
@@ -251,6 +254,8 @@ public:
     void OnSimListMenuBoth(wxCommandEvent& event);
     // SimActionPane.cpp
     void OnListBox3Select(wxCommandEvent& event);
+    void OnListBox3Input(wxEvent& event);  // a click or key on the list: its next selection is the user's
+    bool SimActionByUser = false;          // set from that input until the events it causes are handled
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
@@ -556,6 +561,7 @@ private:
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
+    std::vector<SourceFileState> OpenFileStates;  // the file of each entry as its page last read or wrote it
 
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;
