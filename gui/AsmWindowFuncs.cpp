@@ -1,4 +1,5 @@
 // Editor pages: painting, keys, text changes, fonts and tab size.
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/stc/stc.h>
 
@@ -6,6 +7,7 @@
 #include "HEADER.h"
 #include "PageLayout.h"
 #include "SourceFiles.h"
+#include "SynHighlight.h"
 #include "Vorlane_rivu2Main.h"
 
 void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
@@ -35,10 +37,13 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
         event.Skip();
         return;
     }
-    // Held back while the page is restyled; drawn once that is over.
+    // Held back while the page is restyled; drawn once that is over: by the
+    // key handler as it ends, else at the next idle time, which is asked for
+    // now (without that it comes only with the next event, a blink later).
     if (wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow)) {
         page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
         page->Bind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
+        wxWakeUpIdle();
     }
 }
 
@@ -59,6 +64,14 @@ void ColumnAndLine(wxStyledTextCtrl* page, int pos, int& column, int& line)
 {
     line = page->LineFromPosition(pos);
     column = page->CountCharacters(page->PositionFromLine(line), pos);
+}
+
+// Gives a line plain text only, as a line that was never coloured has.
+void ClearLineStyle(wxStyledTextCtrl* page, int line)
+{
+    const int start = page->PositionFromLine(line);
+    page->StartStyling(start);
+    page->SetStyling(page->GetLineEndPosition(line) - start, 0);
 }
 
 wxString LineBreak(wxStyledTextCtrl* page)
@@ -99,6 +112,12 @@ void Vorlane_rivu2Frame::OnEditKeyDown(wxKeyEvent& event)
     if ((key == WXK_TAB || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
         !(event.GetModifiers() & ~wxMOD_SHIFT)) {
         if (!EditKey(event, key == WXK_TAB ? WXK_TAB : WXK_RETURN))
+            event.Skip();
+        return;
+    }
+    // Backspace and Delete too, so that the line is coloured after them.
+    if ((key == WXK_BACK || key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.GetModifiers()) {
+        if (!EditKey(event, key == WXK_BACK ? WXK_BACK : WXK_DELETE))
             event.Skip();
         return;
     }
@@ -154,6 +173,8 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
     int column = 0, line = 0;
     ColumnAndLine(page, caret, column, line);
     bool handled = true;
+    bool split = false;  // Enter broke the caret's line in two
+    bool fresh = false;  // the caret's line holds text coloured for another line
     if (event.ControlDown() || event.AltDown() || event.MetaDown()) {
         // Keys held with Ctrl or Alt are commands, never text; with both, the
         // page itself would write them as text or control characters.
@@ -163,12 +184,23 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
         const int blanks = RadioFixTab->GetValue() ? SpinCtrl1->GetValue() : AsmTabBlanks(column);
         page->InsertText(caret, wxString(' ', static_cast<size_t>(blanks)));
         page->GotoPos(caret + blanks);
-    } else if (code == WXK_RETURN && CheckAutoIndent->GetValue()) {
-        // The page breaks no line for a key it does not get: break it here,
-        // and start the new line with the indentation of the one ended.
+    } else if (code == WXK_RETURN) {
+        // The line is broken here, not by the page, so that both halves are
+        // coloured after the break; the page's own line end is written, and
+        // with "Auto Indent" the indentation of the line ended.
         const int start = page->GetSelectionStart();
         const int from = page->PositionFromLine(page->LineFromPosition(start));
-        page->ReplaceSelection(LineBreak(page) + FromCore(LeadingIndent(ToCore(page->GetTextRange(from, start)))));
+        const std::string indent =
+            CheckAutoIndent->GetValue() ? LeadingIndent(ToCore(page->GetTextRange(from, start))) : std::string();
+        page->ReplaceSelection(LineBreak(page) + FromCore(indent));
+        split = fresh = true;
+    } else if (code == WXK_BACK || code == WXK_DELETE) {
+        // What the page's own keys do; the line may have joined the next.
+        if (code == WXK_BACK)
+            page->DeleteBack();
+        else
+            page->Clear();
+        fresh = true;
     } else if (code >= 32 && code <= 126) {
         // Plain typing joins the previous insertion, so that one undo takes back a word.
         const wxString typed(static_cast<char>(code));
@@ -179,8 +211,32 @@ bool Vorlane_rivu2Frame::EditKey(wxKeyEvent& event, int code)
     } else {
         handled = false;
     }
-    ColorLine(page, line);
+    if (handled) {
+        // The key has acted: colour the caret's line as it is now, and both
+        // halves of a split afresh (each kept the colours of the whole line).
+        const int now = page->LineFromPosition(page->GetCurrentPos());
+        for (int l = split ? now - 1 : now; l <= now; ++l) {
+            if (fresh)
+                ClearLineStyle(page, l);
+            ColorLine(page, l);
+        }
+        // A font chosen while another page was current reaches this page's
+        // colours with its first coloured line: its plain text and tab stops follow.
+        const int coloured = SynStyleNumber(0);
+        if (page->StyleGetSize(coloured) != page->StyleGetSize(wxSTC_STYLE_DEFAULT) ||
+            page->StyleGetFaceName(coloured) != page->StyleGetFaceName(wxSTC_STYLE_DEFAULT)) {
+            SetPageFont(page, page->StyleGetFaceName(coloured), page->StyleGetSize(coloured));
+            ApplySyntaxStyles(page);
+        }
+        page->EnsureCaretVisible();
+    } else {
+        // The page acts on the key after this: its line as it is before the key.
+        ColorLine(page, line);
+    }
     CanPaintEditor = true;
+    // A paint that came meanwhile is drawn now, not at some later idle time.
+    if (page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this))
+        page->Refresh(false);
     return handled;
 }
 
@@ -220,10 +276,12 @@ void Vorlane_rivu2Frame::UpdateTabSpacing()
 
 void Vorlane_rivu2Frame::UpdateFont()
 {
-    wxStyledTextCtrl* page = CurrentSourcePage();
-    if (!page) {
-        return;
-    }
+    if (wxStyledTextCtrl* page = CurrentSourcePage())
+        ApplyChosenFont(page);
+}
+
+void Vorlane_rivu2Frame::ApplyChosenFont(wxStyledTextCtrl* page)
+{
     long size = 0;
     if (!Choice2->GetStringSelection().ToLong(&size) || size <= 0)
         return;  // no size chosen yet

@@ -24,6 +24,33 @@ std::string LeadingIndent(const std::string& line)
     return line.substr(0, line.find_first_not_of(" \t"));
 }
 
+LineEnd LineEndOf(const std::string& bytes)
+{
+    size_t counts[3] = {};  // by LineEnd, in its order
+    int first = -1;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        int kind;
+        if (bytes[i] == '\n')
+            kind = static_cast<int>(LineEnd::LF);
+        else if (bytes[i] != '\r')
+            continue;
+        else if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            kind = static_cast<int>(LineEnd::CRLF), ++i;
+        else
+            kind = static_cast<int>(LineEnd::CR);
+        ++counts[kind];
+        if (first < 0)
+            first = kind;
+    }
+    if (first < 0)
+        return LineEnd::LF;
+    int most = first;
+    for (int kind = 0; kind < 3; ++kind)
+        if (counts[kind] > counts[most])
+            most = kind;
+    return static_cast<LineEnd>(most);
+}
+
 int RoundTabSize(int value)
 {
     switch (value % 4) {

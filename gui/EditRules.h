@@ -12,6 +12,12 @@ int AsmTabBlanks(int column);
 // The leading run of blanks and tab characters of a line.
 std::string LeadingIndent(const std::string& line);
 
+// The line ends a source file can use.
+enum class LineEnd { LF, CRLF, CR };
+// The line end that most lines of a file's bytes end with; on a tie the one
+// met first, and LF for a file of one unended line.
+LineEnd LineEndOf(const std::string& bytes);
+
 // The fixed tab size after the spin control moved to `value`: one step up or
 // down from a multiple of 4 lands on the next multiple, a typed value rounds down.
 int RoundTabSize(int value);

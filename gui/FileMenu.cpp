@@ -8,6 +8,7 @@
 
 #include "LayoutHelp.h"
 #include "LoadProgress.h"
+#include "PageLayout.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -42,7 +43,7 @@ bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
     // and a whole-file selection is copied by GTK as the primary selection).
     page->SetEmptySelection(0);
     // Typed line ends follow the file's own.
-    page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
+    SetPageLineEnd(page, bytes);
     page->EmptyUndoBuffer();
     page->SetSavePoint();
     page->SetInsertionPoint(0);
@@ -77,6 +78,7 @@ wxStyledTextCtrl* Vorlane_rivu2Frame::CreateSourcePage()
     page->SetFont(font);
     page->StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
     page->StyleClearAll();
+    ApplyChosenFont(page);
     return page;
 }
 

@@ -140,3 +140,18 @@ void SetPageFont(wxStyledTextCtrl* page, const wxString& face, int pointSize)
     if (TabStopData* data = StopsOf(page))
         ApplyToPage(page, *data);
 }
+
+void SetPageLineEnd(wxStyledTextCtrl* page, const std::string& bytes)
+{
+    switch (LineEndOf(bytes)) {
+    case LineEnd::CRLF:
+        page->SetEOLMode(wxSTC_EOL_CRLF);
+        break;
+    case LineEnd::CR:
+        page->SetEOLMode(wxSTC_EOL_CR);
+        break;
+    case LineEnd::LF:
+        page->SetEOLMode(wxSTC_EOL_LF);
+        break;
+    }
+}

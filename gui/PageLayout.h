@@ -2,6 +2,7 @@
 #ifndef GUI_PAGELAYOUT_H
 #define GUI_PAGELAYOUT_H
 
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -17,6 +18,9 @@ void SetPageTabStops(wxStyledTextCtrl* page, const std::vector<int>& tenths, int
 std::vector<int> PageTabStops(wxStyledTextCtrl* page);
 // The pixel position of a column of the page's font, as the tab stops use it.
 int ColumnPixels(wxStyledTextCtrl* page, double columns);
+
+// Lines typed on the page end as most lines of the file's bytes do.
+void SetPageLineEnd(wxStyledTextCtrl* page, const std::string& bytes);
 
 // Gives every style of the page the face and point size, regular weight,
 // upright and not underlined; colours stay. Tab stops follow the new font.

@@ -107,6 +107,8 @@ void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&)
     buffer->StyleSetFaceName(wxSTC_STYLE_DEFAULT, page->StyleGetFaceName(wxSTC_STYLE_DEFAULT));
     buffer->StyleSetSize(wxSTC_STYLE_DEFAULT, page->StyleGetSize(wxSTC_STYLE_DEFAULT));
     buffer->StyleClearAll();
+    // The colouring below draws in the options' font: the stops are measured in it.
+    ApplyChosenFont(buffer);
     buffer->SetText(page->GetText());
     const int size = SpinCtrl1->GetValue();
     SetPageTabStops(buffer, TabStopTenths(RadioFixTab->GetValue(), size), size);

@@ -49,6 +49,12 @@ void Vorlane_rivu2Frame::OnMenuProjectAssemble(wxCommandEvent& event)
     std::vector<char> scratch(temp.begin(), temp.end());
     scratch.push_back('\0');
     const int result = assembleFile(source.data(), scratch.data(), path);
+    // A pane the user closed never hides what the assembler has to say.
+    wxAuiPaneInfo& messages = AsmMgr.GetPane(ListBox2);
+    if (ListBox2->GetCount() > 0 && messages.IsOk() && !messages.IsShown()) {
+        messages.Show();
+        AsmMgr.Update();
+    }
     // Only an S-record file that this assembly finished can be run.
     const bool wroteSRecord = result == 0 && objFlag;
 

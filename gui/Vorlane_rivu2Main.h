@@ -139,6 +139,7 @@ public:
     // AsmWindowFuncs.cpp: tab stops and font of the current page
     void UpdateTabSpacing();
     void UpdateFont();
+    void ApplyChosenFont(wxStyledTextCtrl* page);  // the options' face and size on every style of a page
 
     // ---- Simulator workspace ----
     // GUISimInit.cpp: loading, reset and teardown

@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <cstring>
 
 std::vector<uint32_t> GrabScreen(int x, int y, int width, int height)
@@ -104,4 +107,24 @@ bool AskToClose(unsigned long window)
     XFlush(display);
     XCloseDisplay(display);
     return sent != 0;
+}
+
+bool TurnWheel(int notches)
+{
+    // The toolkit's key and mouse simulator has loaded the XTest library already.
+    typedef int (*FakeButton)(Display*, unsigned int, int, unsigned long);
+    const FakeButton fake = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    if (!fake)
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const unsigned int button = notches < 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        fake(display, button, True, 0);
+        fake(display, button, False, 0);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
 }

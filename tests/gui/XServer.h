@@ -18,4 +18,8 @@ unsigned long FindShownWindow(pid_t pid, const std::string& title);
 // Asks a window to close, as its title bar's close button does.
 bool AskToClose(unsigned long window);
 
+// Turns the mouse wheel under the pointer by `notches` (towards the user when
+// positive), as real button 4 and 5 events; false when that cannot be done.
+bool TurnWheel(int notches);
+
 #endif

@@ -255,3 +255,42 @@ INSTANTIATE_TEST_SUITE_P(Items, MessageJumpTest,
                                            JumpCase{"Line 999: ERROR: far away", 6},
                                            JumpCase{"Line x: nonsense", -1},
                                            JumpCase{"", -1}));
+
+// A closed "Assembly Messages" pane comes back when an assembly has messages
+// to show; an assembly without any leaves it closed.
+TEST_F(AssembleTest, ClosedMessagesPaneReturnsWithTheMessages)
+{
+    wxAuiManager* manager = wxAuiManager::GetManager(frame->ListBox2);
+    ASSERT_NE(manager, nullptr);
+    // The close box at the right end of the caption above the list, clicked.
+    const wxAuiPaneInfo& pane = manager->GetPane(frame->ListBox2);
+    ASSERT_TRUE(pane.IsShown());
+    wxAuiDockArt* art = manager->GetArtProvider();
+    const int button = art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const wxRect list = frame->ListBox2->GetScreenRect();
+    const wxPoint closeBox(list.GetRight() - button / 2 - 2, list.y - caption / 2 - 1);
+    wxUIActionSimulator sim;
+    sim.MouseMove(closeBox);
+    PumpEvents(60);
+    sim.MouseClick();
+    PumpEvents(200);
+    ASSERT_FALSE(manager->GetPane(frame->ListBox2).IsShown()) << "the close box closed the pane";
+    ASSERT_FALSE(frame->ListBox2->IsShownOnScreen());
+
+    OpenSource("clean.X68", CLEAN);
+    editor::answers.push_back(wxNO);
+    FocusPage();
+    Key(WXK_F9);
+    EXPECT_FALSE(manager->GetPane(frame->ListBox2).IsShown()) << "nothing to show";
+
+
+    editor::WriteBytes(folder / "faulty.X68", FAULTY);
+    Open(folder / "faulty.X68");
+    FocusPage();
+    Key(WXK_F9);
+    ASSERT_FALSE(editor::boxes.empty());
+    EXPECT_NE(editor::boxes.back().text.Find("Errors: 2"), wxNOT_FOUND);
+    EXPECT_TRUE(frame->ListBox2->IsShownOnScreen()) << "the errors are shown";
+    EXPECT_EQ(Messages().size(), 3u);
+}

@@ -6,6 +6,7 @@
 #include "GuiTest.h"
 #include "SynHighlight.h"
 #include "PageLayout.h"
+#include "XServer.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ protected:
     {
         sim.Text(text);
         PumpEvents(60);
+    }
+    // The caret lies inside the page's text area.
+    bool CaretShown()
+    {
+        const wxPoint at = page->PointFromPosition(page->GetCurrentPos());
+        const int line = page->LineFromPosition(page->GetCurrentPos());
+        int margins = 0;
+        for (int m = 0; m < 5; ++m)
+            margins += page->GetMarginWidth(m);
+        return at.x >= margins && at.x < page->GetClientSize().x && line >= page->GetFirstVisibleLine() &&
+               line < page->GetFirstVisibleLine() + page->LinesOnScreen();
     }
     // Puts the caret at `column` of a line of that many letters.
     void LineOf(int column)
@@ -206,4 +218,130 @@ TEST_F(EditKeysTest, TypedLetterRecoloursItsLine)
         EXPECT_EQ(page->GetStyleAt(pos), SynStyleNumber(0)) << pos;
     // Only the caret's line: the next one stays as it was.
     EXPECT_EQ(page->GetStyleAt(page->PositionFromLine(1)), 0);
+}
+
+namespace {
+
+// The style of every character of the page, one string per line.
+std::vector<std::vector<int>> StylesByLine(wxStyledTextCtrl* page)
+{
+    std::vector<std::vector<int>> lines;
+    for (int line = 0; line < page->GetLineCount(); ++line) {
+        std::vector<int> styles;
+        for (int pos = page->PositionFromLine(line); pos < page->GetLineEndPosition(line); ++pos)
+            styles.push_back(page->GetStyleAt(pos));
+        lines.push_back(styles);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A line split by Enter, and a line turned into a comment from its front, look
+// as the same text does when the whole page is coloured afresh.
+TEST_F(EditKeysTest, TypedLinesLookAsFreshlyColoured)
+{
+    const char* const source = "        ORG     $1000\nSTART   MOVE.B  #1,D0\n        END     START\n";
+    for (bool autoIndent : {false, true}) {
+        frame->CheckAutoIndent->SetValue(autoIndent);
+        page->SetText(source);
+        frame->Highlight(page);
+        Key(WXK_HOME, wxMOD_CONTROL);
+        Type("LBL  MOVE.L #1,D0 ; c");
+        Key(WXK_RETURN);
+        Key(WXK_DOWN);
+        Key(WXK_HOME);
+        Type("*");
+        ASSERT_EQ(page->GetLine(0), "LBL  MOVE.L #1,D0 ; c\n");
+        ASSERT_EQ(page->GetLine(1), "        ORG     $1000\n");
+        ASSERT_EQ(page->GetLine(2), "*START   MOVE.B  #1,D0\n");
+        const auto typed = StylesByLine(page);
+        page->ClearDocumentStyle();
+        frame->Highlight(page);
+        const auto fresh = StylesByLine(page);
+        for (size_t line = 0; line < fresh.size(); ++line)
+            EXPECT_EQ(typed[line], fresh[line]) << "line " << line << " auto indent " << autoIndent;
+    }
+    // The comment mark taken away again, by Backspace and by Delete.
+    for (int key : {WXK_BACK, WXK_DELETE}) {
+        page->SetText("* START   MOVE.B  #1,D0\n");
+        frame->Highlight(page);
+        page->GotoPos(key == WXK_BACK ? 1 : 0);
+        Key(key);
+        ASSERT_EQ(page->GetLine(0), " START   MOVE.B  #1,D0\n");
+        const auto typed = StylesByLine(page);
+        page->ClearDocumentStyle();
+        frame->Highlight(page);
+        EXPECT_EQ(typed[0], StylesByLine(page)[0]) << "key " << key;
+    }
+}
+
+// Typed text stays in view: past the right edge, and after the wheel has
+// scrolled the caret's line away.
+TEST_F(EditKeysTest, TypingKeepsTheCaretInView)
+{
+    wxString text = "        NOP     ; " + wxString('c', 300) + "\n";
+    for (int i = 0; i < 80; ++i)
+        text += "        NOP\n";
+    page->SetText(text);
+    // The caret at the right edge of the first line, still in view.
+    const wxPoint edge(page->GetClientSize().x - 4, page->PointFromPosition(0).y + 2);
+    page->GotoPos(page->PositionFromPoint(edge));
+    PumpEvents(50);
+    ASSERT_TRUE(CaretShown());
+    Type("abcdefgh");
+    EXPECT_TRUE(CaretShown()) << "typing past the right edge";
+    const wxRect r = page->GetScreenRect();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    PumpEvents(50);
+    ASSERT_TRUE(TurnWheel(15));
+    PumpEvents(150);
+    ASSERT_FALSE(CaretShown()) << "the wheel scrolled the caret's line away";
+    Type("i");
+    EXPECT_NE(page->GetLine(0).Find("cabcdefghic"), wxNOT_FOUND);
+    EXPECT_TRUE(CaretShown()) << "typing after the wheel";
+}
+
+// A paint that reaches the page while a key is being handled is held back;
+// it is drawn as soon as the key is done, without waiting for an idle time.
+TEST_F(EditKeysTest, PaintHeldBackByAKeyIsDrawnAfterIt)
+{
+    wxString text;
+    for (int i = 0; i < 30; ++i)
+        text += "        MOVE.B  #1,D0\n";
+    page->SetText(text);
+    frame->Highlight(page);
+    page->GotoPos(0);
+    PumpEvents(100);
+    const wxRect lineRect(page->ClientToScreen(page->PointFromPosition(page->PositionFromLine(10))),
+                          wxSize(page->GetClientSize().x / 2, page->TextHeight(10)));
+    auto inked = [&] {
+        size_t dark = 0;
+        for (uint32_t p : GrabScreen(lineRect.x, lineRect.y, lineRect.width, lineRect.height))
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 160)
+                ++dark;
+        return dark;
+    };
+    ASSERT_GT(inked(), 20u) << "line 11 is drawn before the key";
+    // The whole page is asked to draw at once while the key changes the text.
+    bool forced = false;
+    auto drawNow = [&](wxStyledTextEvent& event) {
+        event.Skip();
+        if (forced || !(event.GetModificationType() & wxSTC_MOD_INSERTTEXT))
+            return;
+        forced = true;
+        page->Refresh(false);
+        page->Update();
+    };
+    page->Bind(wxEVT_STC_MODIFIED, drawNow);
+    // Idle events go only to windows that ask for them: none of the page's.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    Key(WXK_TAB);
+    PumpEvents(100);
+    const size_t after = inked();
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+    page->Unbind(wxEVT_STC_MODIFIED, drawNow);
+    ASSERT_TRUE(forced);
+    EXPECT_TRUE(page->GetLine(0).StartsWith(wxString(' ', 12 + 8) + "MOVE.B"));
+    EXPECT_GT(after, 20u) << "line 11 is left undrawn after the key";
 }

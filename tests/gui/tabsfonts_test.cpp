@@ -5,11 +5,49 @@
 #include "EditRules.h"
 #include "GuiTest.h"
 #include "HEADER.h"
+#include "OwnFolder.h"
 #include "PageLayout.h"
+#include "Printing.h"
+#include "SynHighlight.h"
+#include "SynTokenize.h"
 
 namespace {
 
-class TabsFontsTest : public FrameTest {
+wxString openPath;                    // the file the next Open dialog chooses
+wxStyledTextCtrl* printed = nullptr;  // the copy of the page that was to be printed
+int printedStops[3] = {};             // its first three stops, and
+int printedColumns[3] = {};           // the widths of 12, 20 and 44 columns of its opcode style
+
+int ChooseOpenPath(wxFileDialog&, wxString& path)
+{
+    path = openPath;
+    return wxID_OK;
+}
+
+// The width of `columns` characters of a style as the page draws them.
+int DrawnColumns(wxStyledTextCtrl* page, int style, int columns)
+{
+    return page->TextWidth(style, wxString('0', static_cast<size_t>(columns)));
+}
+
+const int ASM_COLUMNS[] = {12, 20, 44};  // the first three assembly stops
+
+bool KeepPrintedStops(wxWindow*, wxPrintout* printout)
+{
+    SourcePrintout* source = dynamic_cast<SourcePrintout*>(printout);
+    if (!source)
+        return false;
+    printed = source->Buffer();
+    int x = 0;
+    for (int i = 0; i < 3; ++i) {
+        x = printed->GetNextTabStop(0, x);
+        printedStops[i] = x;
+        printedColumns[i] = DrawnColumns(printed, SynStyleNumber(SYN_OPCODE), ASM_COLUMNS[i]);
+    }
+    return true;
+}
+
+class TabsFontsTest : public OwnFolderTest {
 protected:
     wxStyledTextCtrl* Page() { return frame->CurrentSourcePage(); }
     // The stops of a line in pixels, as the page places its tabs.
@@ -146,4 +184,70 @@ TEST_F(TabsFontsTest, NoPageMeansAMessageAndNothingElse)
     frame->OnMenuFilePrint(print);
     SetMessageBoxHook(previous);
     EXPECT_EQ(shown, std::vector<wxString>(3, "Error: Dynamic Cast Failure in OnSave()"));
+}
+
+// At 14 pt the assembly stops sit at columns 12, 20 and 44 of the font the text
+// is drawn in, on every page: new, opened, the first page of a start with the
+// saved settings, a page coloured after the font was chosen on another, and
+// the printed copy.
+TEST_F(TabsFontsTest, StopsAreColumnsOfTheDrawnFontOnEveryPage)
+{
+    frame->RadioAsmTab->SetValue(true);
+    frame->Choice2->SetStringSelection("14");
+    auto check = [&](wxStyledTextCtrl* page, const char* road) {
+        ASSERT_NE(page, nullptr) << road;
+        for (int style : {0, SynStyleNumber(SYN_LABEL), SynStyleNumber(SYN_OPCODE), int(wxSTC_STYLE_DEFAULT)})
+            EXPECT_EQ(page->StyleGetSize(style), 14) << road << ": style " << style;
+        int x = 0;
+        for (int column : ASM_COLUMNS) {
+            x = page->GetNextTabStop(0, x);
+            EXPECT_NEAR(x, DrawnColumns(page, SynStyleNumber(SYN_OPCODE), column), 2) << road << ": column " << column;
+        }
+    };
+    wxCommandEvent none;
+    frame->OnMenuFileNew(none);
+    check(frame->CurrentSourcePage(), "File > New");
+
+    openPath = wxString(folder + "prog.X68");
+    Write("prog.X68", "START\tMOVE.B\t#1,D0\n\tEND\tSTART\n");
+    FileDialogHook previousDialog = SetFileDialogHook(ChooseOpenPath);
+    frame->OnMenuFileOpen(none);
+    SetFileDialogHook(previousDialog);
+    check(frame->CurrentSourcePage(), "File > Open");
+
+    PrintRunner previousPrint = SetPrintRunner(KeepPrintedStops);
+    frame->OnMenuFilePrint(none);
+    SetPrintRunner(previousPrint);
+    ASSERT_NE(printed, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(printedStops[i], printedColumns[i], 2) << "printed: column " << ASM_COLUMNS[i];
+
+    frame->SaveSettings();
+    Restart();
+    ASSERT_EQ(frame->Choice2->GetStringSelection(), "14");
+    check(frame->CurrentSourcePage(), "the first page at start-up");
+
+    // Another page keeps its font until it is coloured in the chosen one.
+    frame->Choice2->SetStringSelection("10");
+    frame->OnMenuFileNew(none);
+    frame->Choice2->SetStringSelection("14");
+    frame->UpdateFont();
+    frame->FileNotebook->SetSelection(0);
+    frame->SetSize(1024, 768);
+    frame->Show();
+    PumpEvents(300);
+    wxStyledTextCtrl* first = frame->CurrentSourcePage();
+    ASSERT_NE(first, nullptr);
+    first->SetText("START\n");
+    first->GotoPos(first->GetLength());
+    wxUIActionSimulator sim;
+    const wxRect r = first->GetScreenRect();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    PumpEvents(50);
+    first->SetFocus();
+    PumpEvents(100);
+    sim.Char('X');
+    PumpEvents(150);
+    EXPECT_EQ(first->GetText(), "START\nx");
+    check(first, "a page typed on after the font was chosen on another");
 }
