@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -104,4 +105,21 @@ bool AskToClose(unsigned long window)
     XFlush(display);
     XCloseDisplay(display);
     return sent != 0;
+}
+
+bool WheelNotch(bool towardsUser)
+{
+    // The XTest library is there for the toolkit's own input simulation; its
+    // headers need not be.
+    typedef int (*FakeButton)(Display*, unsigned, Bool, unsigned long);
+    static void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    const FakeButton fake = xtest ? reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
+    Display* display = fake ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return false;
+    const unsigned button = towardsUser ? 5 : 4;
+    const bool sent = fake(display, button, True, CurrentTime) && fake(display, button, False, CurrentTime);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent;
 }

@@ -18,4 +18,8 @@ unsigned long FindShownWindow(pid_t pid, const std::string& title);
 // Asks a window to close, as its title bar's close button does.
 bool AskToClose(unsigned long window);
 
+// One notch of the mouse wheel where the pointer is, as the X server sends it
+// (buttons 4 and 5); `towardsUser` scrolls down.
+bool WheelNotch(bool towardsUser);
+
 #endif

@@ -181,8 +181,11 @@ TEST_F(MemoryPaneTest, KeysAndWheelOverTheDumpScroll)
         {WXK_DOWN, 0x0, 0x10},
         {WXK_UP, 0x1B0, 0x1A0},
         {WXK_DOWN, 0xFFFFB0, 0xFFFFB0},
-        {WXK_DOWN, 0xFFFFF0, 0x1000000},
+        {WXK_DOWN, 0xFFFFF0, 0xFFFFF0},  // typed past the last first row: no further
         {WXK_PAGEDOWN, 0x100, 0x100 + 16u * rows},
+        {WXK_PAGEDOWN, 0xFFFF00, std::min(0xFFFF00 + 16u * rows, memview::LINE_DOWN_STOP)},
+        {WXK_PAGEDOWN, 0xFFFFA0, 0xFFFFB0},
+        {WXK_PAGEDOWN, 0xFFFFB0, 0xFFFFB0},
         {WXK_PAGEUP, 0x10, 0x0},
     };
     for (const Case& c : cases) {
@@ -206,6 +209,40 @@ TEST_F(MemoryPaneTest, KeysAndWheelOverTheDumpScroll)
     EXPECT_EQ(Text(frame->TextCtrlMem), "000000D0");
 }
 
+TEST_F(MemoryPaneTest, PageDownAndTheWheelStopAtTheEndOfTheMemory)
+{
+    // Held PageDown and a spun wheel, from near the end and from an address
+    // typed past the last first row: the first row stops where the thumb's
+    // end puts it, or stays, and never runs into rows above the memory.
+    const uint32_t starts[] = {0xFFFC00, 0xFFFFC0, 0xFFFFF0};
+    for (uint32_t start : starts) {
+        SCOPED_TRACE(memview::Hex8(start));
+        const std::string stop = memview::Hex8(std::max(start, memview::LINE_DOWN_STOP));
+        frame->TextCtrlMem->SetValue(FromCore(memview::Hex8(start)));
+        ClickDump(0, 10);
+        for (int n = 0; n < 20; ++n)
+            Press(WXK_PAGEDOWN);
+        EXPECT_EQ(Text(frame->TextCtrlMem), stop);
+        EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 8), stop);
+        frame->TextCtrlMem->SetValue(FromCore(memview::Hex8(start)));
+        sim.MouseMove(frame->TextCtrl23->ClientToScreen(wxPoint(100, 10)));
+        PumpEvents(60);
+        for (int n = 0; n < 30; ++n) {
+            ASSERT_TRUE(WheelNotch(true));
+            PumpEvents(15);
+        }
+        PumpEvents(100);
+        EXPECT_EQ(Text(frame->TextCtrlMem), stop);
+        EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 8), stop);
+    }
+    // The wheel and PageUp bring the dump back.
+    ASSERT_TRUE(WheelNotch(false));
+    PumpEvents(100);
+    EXPECT_LT(memview::BoxValue(Text(frame->TextCtrlMem)), 0xFFFFF0u);
+    Press(WXK_PAGEUP);
+    EXPECT_LT(memview::BoxValue(Text(frame->TextCtrlMem)), 0xFFFFE0u);
+}
+
 TEST_F(MemoryPaneTest, ScrollBarLinesAndThumb)
 {
     struct Case {
@@ -215,7 +252,7 @@ TEST_F(MemoryPaneTest, ScrollBarLinesAndThumb)
     } cases[] = {
         {wxEVT_SCROLL_LINEUP, 0, 0x0, 0x0},
         {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFB0, 0xFFFFB0},
-        {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFF0, 0x1000000},
+        {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFF0, 0xFFFFF0},
         {wxEVT_SCROLL_THUMBRELEASE, 1, 0x0, 0x200},
         {wxEVT_SCROLL_THUMBRELEASE, 32766, 0x0, 0xFFFFB0},
     };
