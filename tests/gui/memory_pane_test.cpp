@@ -114,6 +114,43 @@ TEST_F(MemoryPaneTest, ClicksSelectWhereTheNextKeyLands)
     EXPECT_TRUE(frame->TextCtrl23->HasFocus());
 }
 
+TEST_F(MemoryPaneTest, AClickSelectsTheCharacterUnderTheMouse)
+{
+    // Real clicks in the left and the right quarter of characters of both
+    // columns; a separator selects the low digit before it.
+    frame->TextCtrlMem->SetValue("00001000");
+    PumpEvents(100);
+    const struct {
+        long row, col, selected;
+    } cases[] = {
+        {0, 10, 10}, {0, 11, 11}, {0, 12, 11}, {0, 13, 13}, {0, 56, 56}, {0, 57, 56},
+        {0, 58, 58}, {0, 65, 65}, {0, 73, 73}, {1, 29, 29}, {1, 59, 59},
+    };
+    wxTextCtrl* dump = frame->TextCtrl23;
+    for (const auto& c : cases) {
+        const long p = dump->XYToPosition(c.col, c.row);
+        const wxPoint cell = dump->PositionToCoords(p);
+        const int width = dump->PositionToCoords(p + 1).x - cell.x;
+        ASSERT_GT(width, 3);
+        for (int quarter : {1, 3}) {
+            ClickAt(dump, wxPoint(cell.x + width * quarter / 4, cell.y + dump->GetCharHeight() / 2));
+            EXPECT_EQ(DumpCaret(), c.row * 75 + c.selected) << "row " << c.row << " column " << c.col << " quarter "
+                                                             << quarter;
+        }
+    }
+    // The key lands on the digit clicked: the right half of a high digit.
+    const wxPoint high = dump->PositionToCoords(10);
+    const int width = dump->PositionToCoords(11).x - high.x;
+    ClickAt(dump, wxPoint(high.x + width * 3 / 4, high.y + dump->GetCharHeight() / 2));
+    Type("7");
+    EXPECT_EQ(memory[0x1000], 0x70);
+    const wxPoint text = dump->PositionToCoords(60);
+    ClickAt(dump, wxPoint(text.x + width * 3 / 4, text.y + dump->GetCharHeight() / 2));
+    Type("K");
+    EXPECT_EQ(memory[0x1002], 'K');
+    EXPECT_EQ(memory[0x1003], 0);
+}
+
 TEST_F(MemoryPaneTest, AddressBoxEditsDigitByDigit)
 {
     frame->TextCtrlMem->SetValue("000001B0");
