@@ -719,6 +719,17 @@ void Frame::BuildSimulatorPage()
     KeepGivenOrBest(ClearAllWatchBut, wxSize(75, 30));
     Panel28 = new wxPanel(Panel27, ID_PANEL29, wxPoint(175, 45), wxSize(1, 1), wxTAB_TRAVERSAL,
                           "ID_PANEL29");
+    Panel28->Hide();  // the sizer below gives the panel its size
+    // The buttons grow on GTK: a sizer keeps the designed gap between them,
+    // and the panel is only as tall as they are, leaving the rest to the rows.
+    wxBoxSizer* watchButtons = new wxBoxSizer(wxHORIZONTAL);
+    watchButtons->AddSpacer(8);
+    watchButtons->Add(NewWatchBut, 0, wxTOP, 8);
+    watchButtons->AddSpacer(9);
+    watchButtons->Add(ClearAllWatchBut, 0, wxTOP, 8);
+    watchButtons->AddSpacer(2);  // below the buttons
+    Panel27->SetSizer(watchButtons);
+    Panel27->SetMinSize(watchButtons->GetMinSize());
     FlexGridSizer5->Add(Panel27, 1, FILL, 0);
     PanCPUWatch->SetSizer(FlexGridSizer5);
     FlexGridSizer5->Fit(PanCPUWatch);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/scrolwin.h>
+
 #include "LayoutHelp.h"
 
 namespace {
@@ -146,4 +148,61 @@ TEST_F(SimPageFitTest, LayingThePageOutRaisesNoSizeWarning)
     PumpEvents(200);
     const std::string log = capture.Stop();
     EXPECT_EQ(log.find("size >= 0"), std::string::npos);
+}
+
+namespace {
+
+// The size the frame opens with (its least) and the working size of the tests.
+const wxSize FRAME_SIZES[] = {wxSize(750, 639), wxSize(1024, 768)};
+
+// Every pair of the windows that meet, as "name meets name".
+std::vector<std::string> Meeting(const std::vector<wxWindow*>& windows)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < windows.size(); ++i)
+        for (size_t j = i + 1; j < windows.size(); ++j)
+            if (windows[i]->GetRect().Intersects(windows[j]->GetRect()))
+                out.push_back(std::string(windows[i]->GetName().mb_str()) + "/" +
+                              std::string(windows[i]->GetLabel().mb_str()) + " meets " +
+                              std::string(windows[j]->GetName().mb_str()) + "/" +
+                              std::string(windows[j]->GetLabel().mb_str()));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
+{
+    ShowPage(frame->PanCPUWatch);
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        frame->SetSize(0, 0, size.x, size.y);
+        PumpEvents(300);
+        EXPECT_EQ(Meeting({frame->NewWatchBut, frame->ClearAllWatchBut}), std::vector<std::string>());
+        const wxRect buttons(wxPoint(0, 0), frame->Panel27->GetClientSize());
+        for (wxButton* b : {frame->NewWatchBut, frame->ClearAllWatchBut}) {
+            EXPECT_TRUE(buttons.Contains(b->GetRect())) << b->GetLabel();
+            EXPECT_GE(b->GetSize().x, b->GetBestSize().x) << b->GetLabel();
+        }
+        EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->Panel27)));
+    }
+    // Two rows show whole in the pane as it opens; more rows scroll above the buttons.
+    frame->SetSize(0, 0, 750, 639);
+    PumpEvents(300);
+    wxCommandEvent click(wxEVT_BUTTON, Frame::ID_BUTTON30);
+    for (int n = 0; n < 2; ++n)
+        frame->OnNewWatchButClick(click);
+    PumpEvents(200);
+    const wxRect rows = ScreenRect(frame->Panel26).Intersect(ScreenRect(frame->PanCPUWatch));
+    for (wxSizerItem* item : frame->WatchFlexGrid->GetChildren())
+        EXPECT_TRUE(rows.Contains(ScreenRect(item->GetWindow())));
+    EXPECT_LE(ScreenRect(frame->Panel26).GetBottom(), ScreenRect(frame->Panel27).GetTop());
+    for (int n = 0; n < 4; ++n)
+        frame->OnNewWatchButClick(click);
+    PumpEvents(200);
+    wxScrolled<wxPanel>* area = dynamic_cast<wxScrolled<wxPanel>*>(frame->Panel26);
+    ASSERT_TRUE(area);
+    EXPECT_GT(area->GetVirtualSize().y, area->GetClientSize().y);
+    EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->ClearAllWatchBut)));
+    EXPECT_LE(ScreenRect(frame->Panel26).GetBottom(), ScreenRect(frame->Panel27).GetTop());
 }
