@@ -286,6 +286,20 @@ wxStaticText* MakeCaption(wxWindow* parent, long id, const wxString& label, cons
     return text;
 }
 
+// A caption made at the default font grows to show its text in `font`. GTK
+// reports the new best size only once the caption is shown, so the size is
+// the text's extent in the new font plus what the label adds to it now.
+void SetCaptionFont(wxStaticText* caption, const wxFont& font)
+{
+    const wxString label = caption->GetLabel();
+    const wxSize frame = caption->GetBestSize() - caption->GetTextExtent(label);
+    caption->SetFont(font);
+    const wxSize text = caption->GetTextExtent(label);
+    const wxSize size = caption->GetSize();
+    caption->SetSize(std::max(size.x, text.x + std::max(0, frame.x)),
+                     std::max(size.y, text.y + std::max(0, frame.y)));
+}
+
 wxButton* MakeButton(wxWindow* parent, long id, const wxString& label, const wxPoint& pos,
                      const wxSize& size, const char* name)
 {
@@ -650,7 +664,7 @@ void Frame::BuildSimulatorPage()
         wxStaticText* text = MakeCaption(Panel9, *bitCaptions[n].id, wxGetTranslation(label),
                                          wxPoint(30 + 40 * n, 140), wxDefaultSize, 0,
                                          bitCaptions[n].name);
-        text->SetFont(SwitchCaptionFont());
+        SetCaptionFont(text, SwitchCaptionFont());
         this->*bitCaptions[n].text = text;
     }
     Panel10 = new wxPanel(Panel9, ID_PANEL10, wxPoint(15, 15), wxSize(329, 71),
@@ -661,17 +675,17 @@ void Frame::BuildSimulatorPage()
                             wxSize(72, 21), 0, TeletypeFont(), "ID_TEXTCTRL_LIGHT");
     StaticText32 = MakeCaption(Panel9, ID_STATICTEXT32, _("Address"), wxPoint(363, 26), wxDefaultSize,
                                0, "ID_STATICTEXT32");
-    StaticText32->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText32, SwitchCaptionFont());
     StaticText31 = MakeCaption(Panel9, ID_STATICTEXT31, _("Address"), wxPoint(360, 92), wxDefaultSize,
                                0, "ID_STATICTEXT31");
-    StaticText31->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText31, SwitchCaptionFont());
     Panel11 = new wxPanel(Panel9, ID_PANEL11, wxPoint(16, 95), wxSize(329, 32),
                           wxBORDER_RAISED | wxTAB_TRAVERSAL, "ID_PANEL11");
     TextCtrlSWITCH = MakeBox(Panel9, ID_TEXTCTRL_SWITCH, _("00000000"), wxPoint(352, 178),
                              wxSize(72, 21), 0, TeletypeFont(), "ID_TEXTCTRL_SWITCH");
     StaticText33 = MakeCaption(Panel9, ID_STATICTEXT33, _("Address"), wxPoint(360, 159), wxDefaultSize,
                                0, "ID_STATICTEXT33");
-    StaticText33->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText33, SwitchCaptionFont());
     // Page "Stack"
     Panel7 = new wxPanel(Notebook3, ID_PANEL7, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                          "ID_PANEL7");

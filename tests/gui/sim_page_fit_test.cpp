@@ -169,7 +169,41 @@ std::vector<std::string> Meeting(const std::vector<wxWindow*>& windows)
     return out;
 }
 
+std::vector<wxWindow*> ShownChildren(wxWindow* parent)
+{
+    std::vector<wxWindow*> out;
+    for (wxWindow* w : parent->GetChildren())
+        if (w->IsShown())
+            out.push_back(w);
+    return out;
+}
+
 }  // namespace
+
+TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
+{
+    ShowPage(frame->Panel9);
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        frame->SetSize(0, 0, size.x, size.y);
+        PumpEvents(300);
+        wxStaticText* const captions[] = {frame->StaticText32, frame->StaticText31, frame->StaticText33,
+                                          frame->StaticText23, frame->StaticText24, frame->StaticText25,
+                                          frame->StaticText26, frame->StaticText27, frame->StaticText28,
+                                          frame->StaticText29, frame->StaticText30};
+        for (wxStaticText* c : captions) {
+            SCOPED_TRACE(c->GetName());
+            EXPECT_GE(c->GetSize().x, c->GetBestSize().x) << "the whole label";
+            EXPECT_GE(c->GetSize().y, c->GetBestSize().y);
+            EXPECT_LE(c->GetRect().GetRight(), frame->Panel9->GetClientSize().x) << "inside the page's width";
+        }
+        EXPECT_EQ(Meeting(ShownChildren(frame->Panel9)), std::vector<std::string>());
+    }
+    // At the working size the whole page shows in Pane 2.
+    const wxRect page = ScreenRect(frame->Panel9).Intersect(ScreenRect(frame->Notebook3));
+    for (wxWindow* w : ShownChildren(frame->Panel9))
+        EXPECT_TRUE(page.Contains(ScreenRect(w))) << w->GetName();
+}
 
 TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
 {
