@@ -757,8 +757,11 @@ void Frame::BuildSimulatorPage()
                           wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, "ID_PANEL22");
     Panel22->SetMinSize(wxSize(100, 50));
     Panel22->SetMaxSize(wxSize(-1, -1));
+    // Exact fit: GTK's padding would leave the ten labels no room at the
+    // frame's least width; the bar's size handler gives them their widths.
     auto quick = [this](long id, const wxString& label, int x, const char* name) {
-        return MakeButton(Panel22, id, label, wxPoint(x, 10), wxSize(62, 30), name);
+        return new wxButton(Panel22, id, label, wxPoint(x, 10), wxDefaultSize, wxBU_EXACTFIT,
+                            wxDefaultValidator, name);
     };
     QuickButReg = quick(ID_BUTTON20, _("Registers"), 10, "ID_BUTTON20");
     QuickButMem = quick(ID_BUTTON19, _("Memory"), 82, "ID_BUTTON19");
@@ -772,10 +775,8 @@ void Frame::BuildSimulatorPage()
     QuickButPane3 = quick(ID_BUTTON27, _("Pane 3"), 671, "ID_BUTTON27");
     QuickButPane2 = quick(ID_BUTTON26, _("Pane 2"), 599, "ID_BUTTON26");
     QuickButWatches = quick(ID_BUTTON28, _("Watches"), 442, "ID_BUTTON28");
-    // GTK's buttons need more than 62 pixels for these labels: the row keeps its gaps.
-    KeepRowApart({QuickButReg, QuickButMem, QuickButStack, QuickButOutput, QuickButHardware, QuickButSimAction,
-                  QuickButWatches, QuickButPane1, QuickButPane2, QuickButPane3},
-                 62);
+    Panel22->Bind(wxEVT_SIZE, &Frame::OnQuickBarSize, this);
+    LayoutQuickButtons();
     FlexGridSizer1->Add(Panel22, 1, FILL, 0);
     Panel24->SetSizer(FlexGridSizer1);
     FlexGridSizer1->Fit(Panel24);

@@ -180,6 +180,32 @@ std::vector<wxWindow*> ShownChildren(wxWindow* parent)
 
 }  // namespace
 
+TEST_F(SimPageFitTest, QuickButtonsShowTheirWholeLabels)
+{
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        frame->SetSize(0, 0, size.x, size.y);
+        PumpEvents(300);
+        ASSERT_EQ(frame->GetSize(), size);
+        const wxRect bar(wxPoint(0, 0), frame->Panel22->GetClientSize());
+        EXPECT_TRUE(ScreenRect(frame->Panel24).Contains(ScreenRect(frame->Panel22)));
+        wxButton* const shown[] = {frame->QuickButReg,    frame->QuickButMem,      frame->QuickButStack,
+                                   frame->QuickButOutput, frame->QuickButHardware, frame->QuickButSimAction,
+                                   frame->QuickButWatches, frame->QuickButPane1,   frame->QuickButPane2,
+                                   frame->QuickButPane3};
+        int right = -1;
+        for (wxButton* b : shown) {
+            SCOPED_TRACE(b->GetLabel());
+            EXPECT_TRUE(bar.Contains(b->GetRect())) << "inside the bar";
+            EXPECT_GE(b->GetSize().x, b->GetBestSize().x) << "the label's width";
+            EXPECT_GE(b->GetSize().y, b->GetBestSize().y);
+            EXPECT_GT(b->GetPosition().x, right) << "left to right as listed";
+            right = b->GetRect().GetRight();
+        }
+        EXPECT_EQ(Meeting(ShownChildren(frame->Panel22)), std::vector<std::string>());
+    }
+}
+
 TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
 {
     ShowPage(frame->Panel9);
