@@ -59,6 +59,12 @@ protected:
         return out;
     }
     wxRect ScreenRect(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+    // The frame at a size, laid out again.
+    void Resize(const wxSize& size)
+    {
+        frame->SetSize(0, 0, size.x, size.y);
+        PumpEvents(300);
+    }
 };
 
 }  // namespace
@@ -184,8 +190,7 @@ TEST_F(SimPageFitTest, QuickButtonsShowTheirWholeLabels)
 {
     for (const wxSize& size : FRAME_SIZES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        frame->SetSize(0, 0, size.x, size.y);
-        PumpEvents(300);
+        Resize(size);
         ASSERT_EQ(frame->GetSize(), size);
         const wxRect bar(wxPoint(0, 0), frame->Panel22->GetClientSize());
         EXPECT_TRUE(ScreenRect(frame->Panel24).Contains(ScreenRect(frame->Panel22)));
@@ -211,8 +216,7 @@ TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
     ShowPage(frame->Panel9);
     for (const wxSize& size : FRAME_SIZES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        frame->SetSize(0, 0, size.x, size.y);
-        PumpEvents(300);
+        Resize(size);
         wxStaticText* const captions[] = {frame->StaticText32, frame->StaticText31, frame->StaticText33,
                                           frame->StaticText23, frame->StaticText24, frame->StaticText25,
                                           frame->StaticText26, frame->StaticText27, frame->StaticText28,
@@ -236,8 +240,7 @@ TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
     ShowPage(frame->PanCPUWatch);
     for (const wxSize& size : FRAME_SIZES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        frame->SetSize(0, 0, size.x, size.y);
-        PumpEvents(300);
+        Resize(size);
         EXPECT_EQ(Meeting({frame->NewWatchBut, frame->ClearAllWatchBut}), std::vector<std::string>());
         const wxRect buttons(wxPoint(0, 0), frame->Panel27->GetClientSize());
         for (wxButton* b : {frame->NewWatchBut, frame->ClearAllWatchBut}) {
@@ -247,8 +250,7 @@ TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
         EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->Panel27)));
     }
     // Two rows show whole in the pane as it opens; more rows scroll above the buttons.
-    frame->SetSize(0, 0, 750, 639);
-    PumpEvents(300);
+    Resize(FRAME_SIZES[0]);
     wxCommandEvent click(wxEVT_BUTTON, Frame::ID_BUTTON30);
     for (int n = 0; n < 2; ++n)
         frame->OnNewWatchButClick(click);
