@@ -146,6 +146,28 @@ bool file_name(std::string *name) {
   return terminated;
 }
 
+// The text at A1 up to its NUL or the end of the memory, straight from the
+// memory: a text without an end is megabytes that no copy should hold.
+struct MemoryText {
+  const char *text = "";
+  size_t length = 0;
+};
+
+MemoryText text_at_a1() {
+  MemoryText t;
+  const uint32_t a = A[A1_];
+  if (!memory || a >= MEMSIZE) return t;
+  t.text = reinterpret_cast<const char *>(memory + a);
+  const void *nul = std::memchr(t.text, 0, MEMSIZE - a);
+  t.length = nul ? static_cast<size_t>(static_cast<const char *>(nul) - t.text) : MEMSIZE - a;
+  return t;
+}
+
+void put_text_at_a1() {
+  const MemoryText t = text_at_a1();
+  OutStream.write(t.text, t.length);
+}
+
 void raise_new_data() {
   if (!MainApp->isDoubleBuffer()) OutStream.NewData = true;
 }
@@ -257,7 +279,10 @@ void graphics_task(int task) {
       w.RefreshOutput();
       break;
     case 95:
-      w.drawText(memoryText(A[A1_], MEMSIZE).c_str(), x1, y1);
+      if (memory && A[A1_] < MEMSIZE)
+        w.drawText(reinterpret_cast<const char *>(memory + A[A1_]), MEMSIZE - A[A1_], x1, y1);
+      else
+        w.drawText("", 0, x1, y1);
       raise_new_data();
       break;
   }
@@ -281,10 +306,13 @@ void trap15() {
       ErrorStream << "Simulation Halted via Trap #9";
       break;
     case 10:
-    case 14: OutStream << memoryText(A[A1_], MEMSIZE); break;
+    case 14: put_text_at_a1(); break;
     case 11: cursor_task(); break;
     case 12: keyboardEcho = (D[1] & 0xFF) != 0; break;
-    case 13: OutStream << memoryText(A[A1_], MEMSIZE) << "\r\n"; break;
+    case 13:
+      put_text_at_a1();
+      OutStream << "\r\n";
+      break;
     case 15: OutStream << radixText(D[1], D[2] & 0xFF); break;
     case 16:
       switch (D[1] & 0xFF) {
@@ -294,9 +322,12 @@ void trap15() {
         case 3: inputLFdisplay = true; break;
       }
       break;
-    case 17: OutStream << memoryText(A[A1_], MEMSIZE) << std::to_string(static_cast<int32_t>(D[1])); break;
+    case 17:
+      put_text_at_a1();
+      OutStream << std::to_string(static_cast<int32_t>(D[1]));
+      break;
     case 18:
-      OutStream << memoryText(A[A1_], MEMSIZE);
+      put_text_at_a1();
       TextIn(inputBuf, &inputSize, &D[1]);
       break;
     case 19: D[1] = 0; break;

@@ -1,8 +1,17 @@
 #include "stdcrap.h"
 
 #include <cctype>
+#include <sstream>
 
-EXT_SSTREAM OutStream;
+namespace {
+
+void DrainIntoFrame() {
+  if (MainApp) MainApp->TakeConsoleText();
+}
+
+}  // namespace
+
+EXT_SSTREAM OutStream(DrainIntoFrame);
 EXT_SSTREAM ErrorStream;
 
 SIM_FRAME *MainApp;

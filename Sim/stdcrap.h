@@ -3,56 +3,75 @@
 #ifndef SIM_STDCRAP_H
 #define SIM_STDCRAP_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <cstring>
 #include <string>
 
 // A text buffer with a flag that tells the reader new text has arrived.
+// A stream with a Drain hands its text on whenever it reaches Limit bytes, so
+// that text waiting for its reader stays bounded however much is written.
 class EXT_SSTREAM {
-  std::ostringstream s;
+  std::string s;
 
  public:
+  static constexpr size_t Limit = 64 * 1024;  // the text a drained stream holds at most
   bool NewData = false;  // set by every append and by Clear; the reader clears it
+  void (*Drain)() = nullptr;  // takes the text away (empties the stream); null: the text grows
 
-  EXT_SSTREAM &operator<<(const char *text) {
-    s << text;
+  EXT_SSTREAM() = default;
+  explicit EXT_SSTREAM(void (*drain)()) : Drain(drain) {}
+
+  // Appends n bytes, handing the text on each time it reaches Limit.
+  void write(const char *text, size_t n) {
     NewData = true;
+    if (!Drain) {
+      s.append(text, n);
+      return;
+    }
+    while (n > 0) {
+      const size_t take = std::min(n, s.size() < Limit ? Limit - s.size() : 0);
+      s.append(text, take);
+      text += take;
+      n -= take;
+      if (s.size() >= Limit) {
+        Drain();
+        if (s.size() >= Limit) {  // a reader that takes nothing gets the rest, not a hang
+          s.append(text, n);
+          return;
+        }
+      }
+    }
+  }
+  EXT_SSTREAM &operator<<(const char *text) {
+    write(text, std::strlen(text));
     return *this;
   }
   EXT_SSTREAM &operator<<(char *text) { return *this << static_cast<const char *>(text); }
   EXT_SSTREAM &operator<<(const std::string &text) {
-    s << text;
-    NewData = true;
+    write(text.data(), text.size());
     return *this;
   }
   EXT_SSTREAM &operator<<(char c) {
-    s << c;
-    NewData = true;
+    write(&c, 1);
     return *this;
   }
-  EXT_SSTREAM &operator<<(int n) {
-    s << n;
-    NewData = true;
-    return *this;
-  }
-  std::string str() const { return s.str(); }
+  EXT_SSTREAM &operator<<(int n) { return *this << std::to_string(n); }
+  std::string str() const { return s; }
+  const std::string &text() const { return s; }  // the text without a copy
+  bool empty() const { return s.empty(); }
   void Clear() {
-    s.str(std::string());
     s.clear();
     NewData = true;
   }
   // Removes the last character; an empty text stays empty.
   void Backspace() {
-    std::string t = s.str();
-    if (t.empty()) return;
-    t.pop_back();
-    s.str(t);
-    s.clear();
-    s.seekp(0, std::ios_base::end);
+    if (!s.empty()) s.pop_back();
   }
 };
 
-extern EXT_SSTREAM OutStream;    // console text of the simulated program
+extern EXT_SSTREAM OutStream;    // console text of the simulated program; drained into the frame
 extern EXT_SSTREAM ErrorStream;  // simulator messages: faults, halts, trace lines, loader report
 
 // The main frame as the core sees it: the only road from the core to the GUI.
@@ -72,6 +91,10 @@ class SIM_FRAME {
   // Draws the pending console text into the output image and copies the
   // image to the output panel.
   virtual void RefreshOutput() = 0;
+  // Takes the console text out of OutStream into the output image without
+  // showing it; OutStream calls it when its text reaches its limit. A frame
+  // that does nothing leaves the text to grow in the stream.
+  virtual void TakeConsoleText() {}
 
   // Hardware pane: the text of an address box (1 seven-segment display,
   // 2 LEDs, 3 switches), and bringing the "Hardware" page forward.
@@ -99,8 +122,9 @@ class SIM_FRAME {
   virtual void unfilledEllipse(int x1, int y1, int x2, int y2) = 0;
   virtual void setDrawingMode(unsigned mode) = 0;  // 0-15 raster ops, 16/17 double buffer off/on
   virtual void setPenWidth(unsigned char width) = 0;
-  // text is a NUL-terminated copy made by the core, never a pointer into memory.
-  virtual void drawText(const char *text, int x, int y) = 0;
+  // text is the simulated memory from the text's address on: `length` bytes
+  // at most, ending earlier at a NUL; nothing beyond them may be read.
+  virtual void drawText(const char *text, size_t length, int x, int y) = 0;
 };
 
 // Set once by the frame's start-up; null while no frame exists (tests, benches),

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ constexpr uint32_t CHECK_MOVE = 0x10000;
 
 long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
 
+// Lines one pass may assemble, counting those of macro expansions, INCLUDE
+// files and structured statements: a macro calling itself twice on each of
+// 100 lines reaches the expansion bound only after ten million. The bound is
+// a million lines and one more per byte of the source and of every file it
+// includes (a file holds no more lines than bytes), so that whole sources of
+// millions of lines still assemble.
+constexpr long MIN_LINE_BOUND = 1000000;
+long lineBoundBase = MIN_LINE_BOUND;   // the bound of a pass before its INCLUDE files
+long lineBound = MIN_LINE_BOUND;       // the bound of the running pass
+
 // The listing bound for a source of this many bytes.
 long listingBoundFor(long sourceBytes) {
     if (sourceBytes <= MAX_LISTING_BYTES / LISTING_BYTES_PER_SOURCE_BYTE)
@@ -71,7 +82,7 @@ int linesUnchecked = 0;        // pass-2 lines since the file sizes were last lo
 int32_t locAtCheck = 0;        // the location then
 
 unsigned boundBit(int code) {
-    return code >= E_TOO_MANY_EXPANSIONS && code <= E_SREC_TOO_LARGE ? 1u << (code - E_TOO_MANY_EXPANSIONS) : 0;
+    return code >= E_TOO_MANY_EXPANSIONS && code <= E_TOO_MANY_LINES ? 1u << (code - E_TOO_MANY_EXPANSIONS) : 0;
 }
 
 // Stops the assembly, with an error on this line, once an output file has
@@ -386,6 +397,11 @@ bool assemblyStopped() {
     return stopCode != 0;
 }
 
+void allowIncludedLines(long bytes) {
+    if (bytes > 0)
+        lineBound = bytes > LONG_MAX - lineBound ? LONG_MAX : lineBound + bytes;
+}
+
 void reportLineCode(int code) {
     boundsReported |= boundBit(code);
     if (code > 0x200)
@@ -395,31 +411,83 @@ void reportLineCode(int code) {
     printError(listFlag ? listFile : nullptr, code, lineNum);
 }
 
-char* readSourceLine(char* buf, int size, FILE* file) {
-    if (std::fgets(buf, size, file) == nullptr)
-        return nullptr;
-    size_t n = std::strlen(buf);
-    if (n >= 2 && buf[n - 2] == '\r' && buf[n - 1] == '\n') {
-        buf[n - 2] = '\n';
-        buf[n - 1] = '\0';
-    } else if (n >= 1 && buf[n - 1] == '\r') {
-        // The CR filled the buffer: its LF is the next character.
-        int c = std::getc(file);
-        if (c == '\n')
-            buf[n - 1] = '\n';
-        else if (c != EOF)
-            std::ungetc(c, file);
+namespace {
+
+// The kept text of a cut line reaches a comment: a line that begins with "*"
+// or ";", or a ";" after a blank outside quotes. What the cut took is then
+// comment too.
+bool keptTextReachesComment(const char* text) {
+    const char* first = skipBlanks(text);
+    if (*first == '*' || *first == ';')
+        return true;
+    bool quoted = false;
+    for (const char* p = text; *p != '\0'; p++) {
+        if (*p == '\'')
+            quoted = !quoted;
+        else if (*p == ';' && !quoted && p > text && (p[-1] == ' ' || p[-1] == '\t'))
+            return true;
     }
+    return false;
+}
+
+}  // namespace
+
+char* readSourceLine(char* buf, int size, FILE* file) {
+    int n = 0;
+    bool cut = false;
+    int c;
+    while ((c = getc_unlocked(file)) != EOF) {
+        if (c == '\n' || c == '\r') {
+            if (c == '\r') {
+                int next = getc_unlocked(file);
+                if (next != '\n' && next != EOF)
+                    std::ungetc(next, file);
+            }
+            if (n < size - 1)
+                buf[n++] = '\n';
+            break;
+        }
+        if (n < size - 1)
+            buf[n++] = static_cast<char>(c);
+        else
+            cut = true;
+    }
+    if (c == EOF && n == 0 && !cut) {
+        lineTooLong = false;
+        return nullptr;
+    }
+    buf[n] = '\0';
+    lineTooLong = cut && !keptTextReachesComment(buf);
     return buf;
 }
 
-std::string outputName(const std::string& workName, const char* ext) {
-    size_t slash = workName.find_last_of("/\\");
+void skipByteOrderMark(FILE* file) {
+    int c = getc_unlocked(file);
+    if (c == EOF)
+        return;
+    if (c != 0xEF) {
+        std::ungetc(c, file);
+        return;
+    }
+    if (getc_unlocked(file) != 0xBB || getc_unlocked(file) != 0xBF)
+        std::rewind(file);
+}
+
+std::string outputName(const std::string& source, const char* ext) {
+    size_t slash = source.find_last_of("/\\");
     size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
-    size_t fileLength = workName.size() - fileStart;
-    if (fileLength > 4 && workName[workName.size() - 4] == '.')
-        return workName.substr(0, workName.size() - 4) + ext;
-    return workName + ext;
+    size_t fileLength = source.size() - fileStart;
+    if (fileLength == 0)
+        return std::string();
+    std::string name = source + ext;
+    if (fileLength > 4 && source[source.size() - 4] == '.')
+        name = source.substr(0, source.size() - 4) + ext;
+    // A source named like its own output (x.S68) is never read back as its
+    // program nor written over: that output goes beside it.
+    std::error_code ec;
+    if (name == source || std::filesystem::equivalent(name, source, ec))
+        name = source + ext;
+    return name;
 }
 
 int assembleFile(char* fileName, char* tempName, std::string workName) {
@@ -444,14 +512,17 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             return 0x400;
         }
         setSourceFolder(fileName);
-        listingBound = listingBoundFor(fileBytes(inFile));
-        // An output name equal to the source's (a source named *.L68) would
-        // destroy the source: such an output is written beside it instead.
+        long sourceBytes = fileBytes(inFile);
+        listingBound = listingBoundFor(sourceBytes);
+        lineBoundBase = sourceBytes > LONG_MAX - MIN_LINE_BOUND ? LONG_MAX : MIN_LINE_BOUND + sourceBytes;
+        // The names every reader of the outputs derives too; one naming the
+        // source file itself would destroy it: it is written beside it.
         std::string listName = outputName(workName, ".L68");
-        if (listName == fileName)
-            listName = workName + ".L68";
         std::string objName = outputName(workName, ".S68");
-        if (objName == fileName)
+        std::error_code ec;
+        if (listName == fileName || std::filesystem::equivalent(listName, fileName, ec))
+            listName = workName + ".L68";
+        if (objName == fileName || std::filesystem::equivalent(objName, fileName, ec))
             objName = workName + ".S68";
         openOutput(listName, initList, listFlag, listFailed);
         openOutput(objName, initObj, objFlag, objFailed);
@@ -509,6 +580,7 @@ int processFile() {
         pass1Code = 0;
         pass1StopAt = 0;
         boundsReported = 0;
+        resetSentMessages();
         for (pass = 0; pass < 2; pass++) {
             labelNum = 0;
             macroExpansions = 0;
@@ -535,6 +607,8 @@ int processFile() {
             stcStack.clear();
             dbStack.clear();
             lineIdent[0] = '\0';
+            lineBound = lineBoundBase;
+            skipByteOrderMark(inFile);
 
             while (!endFlag && !assemblyStopped() && readSourceLine(line, MAXLINE, inFile) != nullptr) {
                 int code = 0;
@@ -578,6 +652,15 @@ int assemble(char* text, int* errorPtr) {
         stopAssembly(pass1Code);
         return 0;
     }
+    if (linesAssembled > lineBound) {
+        stopAssembly(E_TOO_MANY_LINES);
+        if (pass2)
+            reportLineCode(E_TOO_MANY_LINES);
+        return 0;
+    }
+    // Only the line just read can be too long; the lines this one makes are not.
+    bool tooLong = lineTooLong;
+    lineTooLong = false;
     try {
         if (pass2 && listFlag)
             listLoc();
@@ -599,7 +682,9 @@ int assemble(char* text, int* errorPtr) {
         operationWord(capLine, op, sizeof op);
         CondKind kind = C_NONE;
         EngineWord word = engineWord(op, &kind);
-        if (word != W_OTHER) {
+        if (tooLong && !skipCond) {
+            raiseError(errorPtr, E_LINE_TOO_LONG);
+        } else if (word != W_OTHER) {
             tokenize(capLine, LINE_DELIMITERS, token, tokens);
             engineKeyword(word, kind, errorPtr);
         } else if (!skipCond) {

@@ -231,9 +231,15 @@ bool startFileDirective(int size, const char* label, const char* op, int* errorP
         return false;
     }
     defineLabel(label, loc, errorPtr);
+    return true;
+}
+
+// Lists the directive's line once its file is open; the line engine, which
+// lists a failed one below its message, then leaves it out.
+void listFileDirective() {
     if (pass2 && listFlag)
         listLine(line, empty);
-    return true;
+    skipList = true;
 }
 
 // Reads an included file while it is the current input; restores the
@@ -608,7 +614,8 @@ int include(int size, char* label, char* op, int* errorPtr) {
             return 0;
         std::string path = resolveName(includeName(op));
         FILE* f = nullptr;
-        if (includeDepth < MAX_INCLUDE_DEPTH && regularFileSize(path) >= 0)
+        int64_t length = regularFileSize(path);
+        if (includeDepth < MAX_INCLUDE_DEPTH && length >= 0)
             f = std::fopen(path.c_str(), "r");
         if (f != nullptr && refusedInclude(f)) {
             std::fclose(f);
@@ -618,8 +625,11 @@ int include(int size, char* label, char* op, int* errorPtr) {
             raiseError(errorPtr, E_FILE_ERROR);
             return 0;
         }
+        listFileDirective();
+        allowIncludedLines(static_cast<long>(length));
         {
             IncludeScope scope(f, path);
+            skipByteOrderMark(inFile);
             while (!endFlag && readSourceLine(line, MAXLINE, inFile) != nullptr) {
                 if (line[0] == '*' || (line[0] != '\0' && line[1] == '~'))
                     continue;
@@ -656,6 +666,7 @@ int incbin(int size, char* label, char* op, int* errorPtr) {
             raiseError(errorPtr, E_INV_LENGTH);
             return 0;
         }
+        listFileDirective();
         // Never more than the size seen above, so a growing file cannot
         // carry the location counter past its bound.
         unsigned char chunk[4096];

@@ -72,9 +72,31 @@ const messageRow messages[] = {
     {0x419, "ERROR: Macro definitions too large\n"},
     {0x41A, "ERROR: Listing file too large\n"},
     {0x41B, "ERROR: S-Record file too large\n"},
+    {0x41C, "ERROR: Too many lines assembled\n"},
+    {0x41D, "ERROR: Line too long (more than 255 characters)\n"},
 };
 
 AsmMessageSink messageSink;
+
+// The message list takes at most this many messages of one assembly, then
+// one that says the rest are left out: a runaway source can raise millions,
+// each a row the list must hold. The counts and the listing keep them all;
+// failures of the assembler itself and the bounds that stop it always pass.
+constexpr int MAX_SENT_MESSAGES = 1000;
+const char TOO_MANY_MESSAGES[] = "ERROR: Too many errors and warnings, the rest are not shown\n";
+int sentMessages = 0;   // messages handed to the sink since the count was reset
+
+bool alwaysSent(int code) {
+    return code == E_EXCEPTION || (code >= E_TOO_MANY_EXPANSIONS && code <= E_TOO_MANY_LINES);
+}
+
+void send(int lineNum, const std::string& text) {
+    try {
+        messageSink(lineNum, text);
+    } catch (const std::exception&) {
+        // A failing message list must not take the assembly down with it.
+    }
+}
 
 // Copies text into buffer, cut to fit.
 void setBuffer(const char* text) {
@@ -120,11 +142,12 @@ int printError(FILE* outFile, int errorCode, int lineNum) {
         }
     }
     if (messageSink) {
-        try {
-            messageSink(lineNum, std::string(buffer));
-        } catch (const std::exception&) {
-            // A failing message list must not take the assembly down with it.
-        }
+        if (alwaysSent(errorCode) || sentMessages < MAX_SENT_MESSAGES)
+            send(lineNum, std::string(buffer));
+        else if (sentMessages == MAX_SENT_MESSAGES)
+            send(lineNum, TOO_MANY_MESSAGES);
+        if (!alwaysSent(errorCode) && sentMessages <= MAX_SENT_MESSAGES)
+            sentMessages++;
     }
     return 0;
 }
@@ -142,6 +165,11 @@ void exceptionReport(const char* routine) {
 
 void setAsmMessageSink(AsmMessageSink sink) {
     messageSink = std::move(sink);
+    sentMessages = 0;
+}
+
+void resetSentMessages() {
+    sentMessages = 0;
 }
 
 std::string formatAsmMessage(int lineNum, const std::string& text) {

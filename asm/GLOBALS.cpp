@@ -36,6 +36,7 @@ FILE* binFile = nullptr;
 FILE* tmpFile = nullptr;
 
 char line[MAXLINE] = "";
+bool lineTooLong = false;
 int lineNum = 0;
 int lineNumL68 = 0;
 char listData[49] = "";

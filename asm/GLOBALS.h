@@ -89,6 +89,8 @@ constexpr int E_TOO_MANY_EXPANSIONS = 0x418;
 constexpr int E_MACRO_BODIES_TOO_LARGE = 0x419;
 constexpr int E_LISTING_TOO_LARGE = 0x41A;
 constexpr int E_SREC_TOO_LARGE = 0x41B;
+constexpr int E_TOO_MANY_LINES = 0x41C;
+constexpr int E_LINE_TOO_LONG = 0x41D;     // a line is not assembled; the assembly goes on
 
 constexpr int E_EXCEPTION = 0x999;     // message text put into buffer by the routine
 
@@ -235,6 +237,7 @@ extern FILE* binFile;   // binary image file
 extern FILE* tmpFile;   // temporary file of macro bodies
 
 extern char line[MAXLINE];   // the source line just read
+extern bool lineTooLong;     // that line lost more than comment text to its 255 characters
 extern int lineNum;          // number of the source line being assembled (from 1)
 extern int lineNumL68;       // number of the next listing line (from 1)
 extern char listData[49];    // location and code field of the listing line being built

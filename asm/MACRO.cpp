@@ -38,6 +38,7 @@ struct Expansion {
 };
 
 Expansion* running = nullptr;   // the innermost expansion reading its body
+bool readTooLong = false;       // readInput's last source line was too long (and reported)
 bool nestOverflow = false;      // the nesting limit was hit: the running expansions end
 
 bool atLineEnd(char c) {
@@ -70,6 +71,7 @@ bool operationIs(char* text, const char* word) {
 // continued call met inside the expansion takes that line, the expansion
 // ends with it, instead of running on into the body stored next.
 bool readInput(char* buf) {
+    readTooLong = false;
     if (running != nullptr && running->includeLevel == includeLevel()) {
         if (tmpFile == nullptr || std::fseek(tmpFile, running->fp, SEEK_SET) != 0 ||
             readSourceLine(buf, MAXLINE, tmpFile) == nullptr)
@@ -83,6 +85,11 @@ bool readInput(char* buf) {
         return false;
     if (includeLevel() == 0)
         lineNum++;
+    // A body or call line too long is reported on its own line.
+    readTooLong = lineTooLong;
+    if (lineTooLong && pass2)
+        reportLineCode(E_LINE_TOO_LONG);
+    lineTooLong = false;
     return true;
 }
 
@@ -278,15 +285,15 @@ void substitute(Expansion& x, const char* p, char* out, int* errorPtr) {
 
 namespace {
 
-// Appends one body line to the temporary file. A line that a NUL byte cut
-// short lost its line end: it gets one, so that it does not swallow the
-// next line (an ENDM above all). A piece of an overlong line keeps going.
+// Appends one body line to the temporary file. A line that a NUL byte or
+// its length cut short lost its line end: it gets one, so that it does not
+// swallow the next line (an ENDM above all).
 void storeBodyLine(const char* text) {
     if (std::fseek(tmpFile, 0, SEEK_END) != 0)
         return;
     std::fputs(text, tmpFile);
     size_t n = std::strlen(text);
-    if ((n == 0 || text[n - 1] != '\n') && n < static_cast<size_t>(LINE_CHARS))
+    if (n == 0 || text[n - 1] != '\n')
         std::fputc('\n', tmpFile);
 }
 
@@ -349,9 +356,18 @@ int macro(int size, char* label, char*, int* errorPtr) {
             raiseError(errorPtr, E_NO_ENDM);
             return 0;
         }
-        if (store)
+        bool endm = operationIs(line, "ENDM");
+        if (store && readTooLong && !endm) {
+            // Reported already; stored as a comment, so that no call assembles what is left of it.
+            char stored[MAXLINE] = "*";
+            size_t n = strnlen(line, MAXLINE - 2);
+            std::memcpy(stored + 1, line, n);
+            stored[n + 1] = '\0';
+            storeBodyLine(stored);
+        } else if (store) {
             storeBodyLine(line);
-        if (operationIs(line, "ENDM"))
+        }
+        if (endm)
             return 0;   // the line engine lists this line for the directive
         if (pass2 && listFlag)
             listLine(line, empty);

@@ -91,6 +91,9 @@ void exceptionReport(const char* routine);
 // newline). Tests record them; the GUI connects its message list.
 typedef std::function<void(int lineNum, const std::string& text)> AsmMessageSink;
 void setAsmMessageSink(AsmMessageSink sink);
+// Starts the count of messages handed to the sink anew (each assembly does):
+// after 1,000 the sink gets one that says the rest are not shown.
+void resetSentMessages();
 // The message list's entry for a message: "Line " N ": " and the text less
 // its last character.
 std::string formatAsmMessage(int lineNum, const std::string& text);

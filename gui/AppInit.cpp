@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>
@@ -33,6 +34,12 @@ std::string ProgramDirectory(const wxString& programPath)
     if (slash == std::string::npos)
         return std::string();
     return path.substr(0, slash + 1);
+}
+
+wxString ProgramFile(const wxString& name)
+{
+    const wxString program = ProgramPath();
+    return program.Contains("/") ? program.BeforeLast('/') + "/" + name : name;
 }
 
 void Vorlane_rivu2Frame::InitHelp()
@@ -234,10 +241,14 @@ void Vorlane_rivu2Frame::InitAsmStart()
         OnMenuFileNew(made);
         return;
     }
-    // Only the first argument is opened; the others are ignored.
-    const wxString path = wxTheApp->argv[1];
+    // Only the first argument is opened; the others are ignored. A name given
+    // from the folder the program was started in is made whole at once: the
+    // assembler and the simulator work in the source's own folder.
+    const wxString path = AbsolutePath(wxTheApp->argv[1], wxGetCwd());
     // A file that exists but cannot be read gets no page (saving it would
     // blank the file): it is reported, and a new page opens instead.
+    SourceFileState state;
+    state.stamp = StampOfFile(std::string(path.fn_str()));
     std::string bytes;
     if (ReadFileBytes(std::string(path.fn_str()), bytes) == ReadResult::Unreadable) {
         ShowMessageBox(wxString::Format(_("The file could not be read:\n%s"), path), _("Error"),
@@ -248,11 +259,13 @@ void Vorlane_rivu2Frame::InitAsmStart()
     }
     OpenFilepath.push_back(path);
     OpenFilename.push_back(path.AfterLast('/'));
+    OpenFileStates.push_back(state);
     wxStyledTextCtrl* page = CreateSourcePage();
     OpenPages.push_back(page);
     // Marked as not yet assembled, so that the simulator never runs an old assembly.
     FileNotebook->AddPage(page, OpenFilename.back() + "^", false);
-    LoadSourceBytes(page, path);  // a missing file leaves an empty page under its name
+    // A missing file leaves an empty page under its name.
+    OpenFileStates.back().byteOrderMark = PutSourceBytes(page, bytes);
     BindSourcePage(page);
     FileNotebook->SetSelection(FileNotebook->GetPageCount() - 1);
     Highlight(page);

@@ -1,8 +1,16 @@
 // The assembler and editor options pane: the syntax styles, their presets and
 // the preview, and the pane's Close button.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include <wx/aui/framemanager.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
 #include <wx/stc/stc.h>
 
 #include "HEADER.h"
+#include "OptionsPane.h"
 #include "Vorlane_rivu2Main.h"
 
 namespace {
@@ -34,7 +42,201 @@ void RecolourPreviewAndPage(Vorlane_rivu2Frame* f)
     f->Highlight(page);
 }
 
+// Space between controls moved apart, and inside a box below and right of what it holds.
+const int GAP = 4;
+const int BOX_MARGIN = 8;
+// The colour buttons' picture: what the 35-pixel button holds inside its frame.
+const wxSize MARK_SIZE(15, 21);
+
+int Bottom(const wxWindow* w)
+{
+    return w->GetPosition().y + w->GetSize().y;
+}
+
+int Right(const wxWindow* w)
+{
+    return w->GetPosition().x + w->GetSize().x;
+}
+
+// At least at (x, y), never above or left of where it is.
+void AtLeast(wxWindow* w, int x, int y)
+{
+    const wxPoint at = w->GetPosition();
+    const wxPoint to(std::max(at.x, x), std::max(at.y, y));
+    if (to != at)
+        w->Move(to);
+}
+
+// Moved by (dx, dy), each of them.
+void Shift(std::initializer_list<wxWindow*> windows, int dx, int dy)
+{
+    for (wxWindow* w : windows)
+        w->Move(w->GetPosition() + wxPoint(dx, dy));
+}
+
+// Each below the one before, where it would touch it.
+void Column(std::initializer_list<wxWindow*> windows)
+{
+    const wxWindow* above = nullptr;
+    for (wxWindow* w : windows) {
+        if (above)
+            AtLeast(w, 0, Bottom(above));
+        above = w;
+    }
+}
+
+// The box grown, never shrunk, to hold the windows with a margin right and below.
+void HoldIn(wxWindow* box, std::initializer_list<wxWindow*> inside)
+{
+    int right = Right(box), bottom = Bottom(box);
+    for (const wxWindow* w : inside) {
+        right = std::max(right, Right(w) + BOX_MARGIN);
+        bottom = std::max(bottom, Bottom(w) + BOX_MARGIN);
+    }
+    box->SetSize(right - box->GetPosition().x, bottom - box->GetPosition().y);
+}
+
+// Captions and their fields in rows: the fields in one column right of every
+// caption, each row below the one before, each caption on its field's middle.
+void CaptionRows(std::initializer_list<std::pair<wxWindow*, wxWindow*>> rows)
+{
+    int fieldX = 0;
+    for (const auto& row : rows)
+        fieldX = std::max(fieldX, Right(row.first) + GAP);
+    int rowY = 0;
+    for (const auto& row : rows) {
+        wxWindow* field = row.second;
+        AtLeast(field, fieldX, rowY);
+        AtLeast(row.first, 0, field->GetPosition().y + (field->GetSize().y - row.first->GetSize().y) / 2);
+        rowY = Bottom(field) + GAP;
+    }
+}
+
+void FitGeneralPage(Vorlane_rivu2Frame& f)
+{
+    CaptionRows({{f.StaticText38, f.Choice1}, {f.StaticText39, f.Choice2}, {f.StaticText40, f.SpinCtrl1}});
+    AtLeast(f.RadioAsmTab, 0, Bottom(f.SpinCtrl1) + GAP);
+    Column({f.RadioAsmTab, f.RadioFixTab});
+    HoldIn(f.StaticBox3, {f.StaticText38, f.StaticText39, f.StaticText40, f.Choice1, f.Choice2, f.SpinCtrl1,
+                          f.RadioAsmTab, f.RadioFixTab});
+    const int dx = std::max(0, Right(f.StaticBox3) + BOX_MARGIN - f.StaticBox4->GetPosition().x);
+    Shift({f.StaticBox4, f.CheckAutoIndent, f.CheckRealTabs}, dx, 0);
+    Column({f.CheckAutoIndent, f.CheckRealTabs});
+    HoldIn(f.StaticBox4, {f.CheckAutoIndent, f.CheckRealTabs});
+}
+
+void FitSyntaxPage(Vorlane_rivu2Frame& f)
+{
+    // The element list and the attribute boxes.
+    AtLeast(f.SynElements, 0, Bottom(f.StaticText41));
+    Column({f.SynCkBold, f.SynCkItalic, f.SynCkUnderline});
+    HoldIn(f.StaticBox6, {f.SynCkBold, f.SynCkItalic, f.SynCkUnderline});
+    // The presets and the print style, right of the attributes.
+    const int dx = std::max(0, Right(f.StaticBox6) + 2 * GAP - f.StaticBox7->GetPosition().x);
+    Shift({f.StaticText43, f.SynPresets, f.StaticBox7, f.SynPrintDisplay, f.SynPrintNoColor, f.SynPrintBlackWhite},
+          dx, 0);
+    AtLeast(f.SynPresets, 0, Bottom(f.StaticText43));
+    const int dy = std::max(0, Bottom(f.SynPresets) + GAP - f.StaticBox7->GetPosition().y);
+    Shift({f.StaticBox7, f.SynPrintDisplay, f.SynPrintNoColor, f.SynPrintBlackWhite}, 0, dy);
+    Column({f.SynPrintDisplay, f.SynPrintNoColor, f.SynPrintBlackWhite});
+    HoldIn(f.StaticBox7, {f.SynPrintDisplay, f.SynPrintNoColor, f.SynPrintBlackWhite});
+    // The palette below the list, the preview below the boxes above it.
+    const int colourDy = std::max(0, Bottom(f.SynElements) + GAP - f.StaticBox5->GetPosition().y);
+    Shift({f.StaticBox5, f.Panel18}, 0, colourDy);
+    HoldIn(f.StaticBox5, {f.Panel18});
+    const int previewDy =
+        std::max(0, std::max(Bottom(f.StaticBox6), Bottom(f.StaticBox7)) + GAP - f.StaticText42->GetPosition().y);
+    Shift({f.StaticText42, f.SynPreview}, 0, previewDy);
+    AtLeast(f.SynPreview, 0, Bottom(f.StaticText42));
+    // The two empty panels keep clear of what grew.
+    AtLeast(f.Panel21, 0, Bottom(f.StaticBox7) + GAP);
+    AtLeast(f.Panel21, Right(f.SynPreview) + GAP, 0);
+    AtLeast(f.Panel19, 0, Bottom(f.StaticBox5) + GAP);
+}
+
+void FitAssemblerPage(Vorlane_rivu2Frame& f)
+{
+    HoldIn(f.StaticBox1, {f.Panel16});
+    const int dy = std::max(0, Bottom(f.StaticBox1) + GAP - f.StaticBox2->GetPosition().y);
+    Shift({f.StaticBox2, f.Panel17}, 0, dy);
+    HoldIn(f.StaticBox2, {f.Panel17});
+    // Both boxes as wide as the wider.
+    const int width = std::max(f.StaticBox1->GetSize().x, f.StaticBox2->GetSize().x);
+    f.StaticBox1->SetSize(width, f.StaticBox1->GetSize().y);
+    f.StaticBox2->SetSize(width, f.StaticBox2->GetSize().y);
+}
+
 }  // namespace
+
+void FitOptionsPane(Vorlane_rivu2Frame& f)
+{
+    FitGeneralPage(f);
+    FitSyntaxPage(f);
+    FitAssemblerPage(f);
+}
+
+namespace {
+
+double Luminance(const wxColour& c)
+{
+    auto linear = [](unsigned char v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+}
+
+// The contrast of two colours, 1 (the same) to 21 (black on white).
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+wxColour CaptionColour(const wxColour& wanted)
+{
+    // The contrast asked of body text.
+    const double readable = 4.5;
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return Contrast(wanted, face) >= readable ? wanted : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+}
+
+void HoldWholePane(wxAuiPaneInfo& pane)
+{
+    if (!pane.IsShown() || !pane.frame || !pane.window)
+        return;
+    const wxSize need = pane.window->GetBestSize();
+    const wxSize have = pane.window->GetSize();
+    const wxSize more(std::max(0, need.x - have.x), std::max(0, need.y - have.y));
+    if (more == wxSize(0, 0))
+        return;
+    pane.frame->SetSize(pane.frame->GetSize() + more);
+    pane.FloatingSize(pane.frame->GetSize());
+}
+
+void ShowColourMark(wxButton* button, bool marked)
+{
+    const wxColour back = button->GetBackgroundColour();
+    button->SetForegroundColour(marked ? *wxWHITE : back);
+    wxBitmap picture(MARK_SIZE);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(back));
+        dc.Clear();
+        if (marked) {
+            // White, or black on the light colours where white would not show.
+            const int light = back.Red() * 299 + back.Green() * 587 + back.Blue() * 114;
+            dc.SetTextForeground(light > 160000 ? *wxBLACK : *wxWHITE);
+            dc.SetFont(button->GetFont());
+            const wxSize text = dc.GetTextExtent("S");
+            dc.DrawText("S", (MARK_SIZE.x - text.x) / 2, (MARK_SIZE.y - text.y) / 2);
+        }
+    }
+    button->SetBitmap(picture);
+    button->Refresh();
+}
 
 void Vorlane_rivu2Frame::OnSynElementsSelect(wxCommandEvent&)
 {
@@ -52,11 +254,8 @@ void Vorlane_rivu2Frame::OnSynElementsSelect(wxCommandEvent&)
         ButtonColorMedGray, ButtonColorRed,   ButtonColorLtGreen, ButtonColorYellow,
         ButtonColorBlue,   ButtonColorLtPurple, ButtonColorLtTeal, ButtonColorLtGray,
     };
-    for (wxButton* button : palette) {
-        const wxColour back = button->GetBackgroundColour();
-        button->SetForegroundColour(back == style.color ? *wxWHITE : back);
-        button->Refresh();
-    }
+    for (wxButton* button : palette)
+        ShowColourMark(button, button->GetBackgroundColour() == style.color);
 }
 
 void Vorlane_rivu2Frame::OnSynColorButton(wxCommandEvent& event)

@@ -66,10 +66,3 @@ void ShortenListing(std::vector<std::string>& lines)
     for (size_t i = 0; i < last; ++i)
         lines[i] = SmallListingLine(lines[i]);
 }
-
-std::string ListingFileFor(const std::string& sourcePath)
-{
-    if (sourcePath.size() < 4)
-        return std::string();
-    return sourcePath.substr(0, sourcePath.size() - 4) + ".L68";
-}

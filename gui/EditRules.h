@@ -29,8 +29,4 @@ std::string SmallListingLine(const std::string& line);
 // starts with "0" (the last code line) shortened; the rest kept.
 void ShortenListing(std::vector<std::string>& lines);
 
-// The listing file of a source path: its last four characters replaced by
-// ".L68"; empty when the path is shorter than that.
-std::string ListingFileFor(const std::string& sourcePath);
-
 #endif

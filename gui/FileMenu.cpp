@@ -7,6 +7,7 @@
 #include "HEADER.h"
 
 #include "LayoutHelp.h"
+#include "LoadProgress.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -20,18 +21,33 @@ std::string FileSystemName(const wxString& path)
     return std::string(path.fn_str());
 }
 
-// A source file's bytes as a page's text; loading is not an edit (no undo
-// step, no modified mark). Typed line ends follow the file's own.
-void PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
+}  // namespace
+
+bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
 {
-    page->SetText(FromCore(bytes));
+    // Loading is not an edit (no undo step, no modified mark). The text goes
+    // in with its length (a NUL would end a C string), as bytes and with no
+    // change notice (which would copy the whole text into a wide string): a
+    // large file costs little more than its own size.
+    const size_t mark = ByteOrderMarkLength(bytes);
+    const std::string text = PageTextOfBytes(bytes.data() + mark, bytes.size() - mark);
+    const int mask = page->GetModEventMask();
+    page->SetModEventMask(0);
+    page->SetUndoCollection(false);
+    page->ClearAll();
+    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
+    page->SetUndoCollection(true);
+    page->SetModEventMask(mask);
+    // The caret at the start with nothing selected (adding left it at the end,
+    // and a whole-file selection is copied by GTK as the primary selection).
+    page->SetEmptySelection(0);
+    // Typed line ends follow the file's own.
     page->SetEOLMode(bytes.find("\r\n") != std::string::npos ? wxSTC_EOL_CRLF : wxSTC_EOL_LF);
     page->EmptyUndoBuffer();
     page->SetSavePoint();
     page->SetInsertionPoint(0);
+    return mark > 0;
 }
-
-}  // namespace
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook)
 {
@@ -87,10 +103,12 @@ void Vorlane_rivu2Frame::BindSourcePage(wxStyledTextCtrl* page)
 void Vorlane_rivu2Frame::SyncPageLists()
 {
     const size_t count = FileNotebook->GetPageCount();
-    if (OpenPages.size() != count || OpenFilepath.size() != count || OpenFilename.size() != count)
+    if (OpenPages.size() != count || OpenFilepath.size() != count || OpenFilename.size() != count ||
+        OpenFileStates.size() != count)
         return;
     std::vector<wxWindow*> pages(count);
     std::vector<wxString> paths(count), names(count);
+    std::vector<SourceFileState> states(count);
     for (size_t i = 0; i < count; ++i) {
         wxWindow* page = FileNotebook->GetPage(i);
         size_t j = 0;
@@ -101,10 +119,12 @@ void Vorlane_rivu2Frame::SyncPageLists()
         pages[i] = page;
         paths[i] = OpenFilepath[j];
         names[i] = OpenFilename[j];
+        states[i] = OpenFileStates[j];
     }
     OpenPages.swap(pages);
     OpenFilepath.swap(paths);
     OpenFilename.swap(names);
+    OpenFileStates.swap(states);
 }
 
 void Vorlane_rivu2Frame::OnFileNotebookDragDone(wxAuiNotebookEvent& event)
@@ -135,6 +155,8 @@ void Vorlane_rivu2Frame::RemovePageEntries(int index)
     OpenFilepath.erase(OpenFilepath.begin() + index);
     if (static_cast<size_t>(index) < OpenPages.size())
         OpenPages.erase(OpenPages.begin() + index);
+    if (static_cast<size_t>(index) < OpenFileStates.size())
+        OpenFileStates.erase(OpenFileStates.begin() + index);
 }
 
 bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
@@ -142,12 +164,13 @@ bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
     wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(index));
     if (!page)
         return false;
+    SourceFileState* state =
+        static_cast<size_t>(index) < OpenFileStates.size() ? &OpenFileStates[index] : nullptr;
     // A source file holds one byte per character: others would silently become "?".
-    const wxString text = page->GetText();
+    const wxCharBuffer text = page->GetTextRaw();
     size_t foreign = 0;
-    for (wxUniChar c : text)
-        if (c.GetValue() > 0xFF)
-            ++foreign;
+    std::string bytes = state && state->byteOrderMark ? UTF8_BYTE_ORDER_MARK : "";
+    bytes += BytesOfPageText(text.data(), static_cast<size_t>(page->GetTextLength()), foreign);
     if (foreign > 0) {
         const int answer = ShowMessageBox(
             wxString::Format(_("This text holds %zu character(s) that a source file cannot keep; they would "
@@ -157,12 +180,32 @@ bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
         if (answer != wxYES)
             return false;
     }
-    std::string error;
-    if (!WriteFileBytes(FileSystemName(path), ToCore(text), error)) {
+    const std::string name = FileSystemName(path);
+    // Another program may have changed the page's own file since the page
+    // read or wrote it; one that is gone has nothing to lose.
+    if (state && static_cast<size_t>(index) < OpenFilepath.size() && path == OpenFilepath[index]) {
+        const FileStamp now = StampOfFile(name);
+        if (now.exists && now != state->stamp) {
+            const int answer = ShowMessageBox(
+                wxString::Format(_("%s has been changed on disk since it was opened or saved.\n"
+                                   "Replace it with the text of this page?"),
+                                 path),
+                _("Confirm:"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE, this);
+            if (answer != wxYES)
+                return false;
+        }
+    }
+    std::string error, note;
+    if (!WriteFileBytes(name, bytes, error, &note)) {
         ShowMessageBox(wxString::Format(_("The file could not be saved:\n%s\n\n%s"), path, FromCore(error)),
                        _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
         return false;
     }
+    if (!note.empty())
+        ShowMessageBox(wxString::Format(_("The file was saved, but %s:\n%s"), FromCore(note), path), _("Warning"),
+                       wxOK | wxICON_WARNING | wxCENTRE, this);
+    if (state)
+        state->stamp = StampOfFile(name);
     page->SetSavePoint();
     return true;
 }
@@ -204,6 +247,7 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     ++NewFileCount;
     OpenFilename.push_back(name);
     OpenFilepath.push_back(wxString());
+    OpenFileStates.push_back(SourceFileState());
     wxStyledTextCtrl* page = CreateSourcePage();
     // The template goes in before the bindings, so setting it marks no page.
     page->SetText(StdFile);
@@ -228,6 +272,9 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
         return;
     // A file that exists but cannot be read gets no page: saving that page
     // would blank the file. A name that does not exist yet gives an empty page.
+    // The stamp is taken first: a change while reading is then asked about at Save.
+    SourceFileState state;
+    state.stamp = StampOfFile(FileSystemName(path));
     std::string bytes;
     if (ReadFileBytes(FileSystemName(path), bytes) == ReadResult::Unreadable) {
         ShowMessageBox(wxString::Format(_("The file could not be read:\n%s"), path), _("Error"),
@@ -235,13 +282,15 @@ void Vorlane_rivu2Frame::OnMenuFileOpen(wxCommandEvent&)
         return;
     }
     const wxString name = FileNameOf(path);
+    const LoadProgress progress(StatusBar1, name, bytes.size());
     OpenFilepath.push_back(path);
     OpenFilename.push_back(name);
+    OpenFileStates.push_back(state);
     SetTitle(AppTitle);
     wxStyledTextCtrl* page = CreateSourcePage();
     OpenPages.push_back(page);
     FileNotebook->AddPage(page, name, false);
-    PutSourceBytes(page, bytes);
+    OpenFileStates.back().byteOrderMark = PutSourceBytes(page, bytes);
     BindSourcePage(page);
     const size_t index = FileNotebook->GetPageCount() - 1;
     FileNotebook->SetSelection(index);

@@ -10,6 +10,7 @@
 
 #include "HEADER.h"
 #include "OutWindow.h"
+#include "OutputFiles.h"
 #include "SIMOPS2.h"
 #include "STARTSIM.h"
 #include "SimRun.h"
@@ -38,17 +39,14 @@ SimMemoryAllocator AllocSimMemory = NewSimMemory;
 
 namespace {
 
-// The current page's path without its last four characters, plus `suffix`;
-// empty when there is no page or it was never saved.
+// The current page's output file with `suffix`; empty when there is no page
+// or it was never saved.
 wxString OutputName(const wxAuiNotebook* book, const std::vector<wxString>& paths, const char* suffix)
 {
     const int page = book->GetSelection();
     if (page < 0 || static_cast<size_t>(page) >= paths.size())
         return wxString();
-    const wxString& path = paths[page];
-    if (path.length() < 4)
-        return wxString();
-    return path.Left(path.length() - 4) + suffix;
+    return OutputFileOf(paths[page], suffix);
 }
 
 }  // namespace
@@ -119,6 +117,7 @@ void Vorlane_rivu2Frame::GUISetSimBegin()
         OutWindowData->Reset();
         OutWindowData->CLR_OUTPUT();
     }
+    ProgramPage = nullptr;
     PC = static_cast<uint32_t>(StartAdr);
     REFRESH_REGS();
     UPDATE_SCRN();

@@ -71,11 +71,17 @@ typedef wxString (*ProgramPathSource)();
 extern ProgramPathSource ProgramPath;
 // The directory of a program path, ending with "/"; empty when the path has no folder.
 std::string ProgramDirectory(const wxString& programPath);
+// A file that comes with the program (its pictures), named from the program's
+// directory: the program may be started from any folder.
+wxString ProgramFile(const wxString& name);
 
 class wxStyledTextCtrl;
 // Puts a source file's bytes into an editor page, one character each, line
 // ends as they are. False, with the page as it was, when it cannot be read.
 bool LoadSourceBytes(wxStyledTextCtrl* page, const wxString& path);
+// The same for bytes already read. A leading UTF-8 byte order mark is left
+// off the page: true when there was one (a save puts it back).
+bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes);
 
 class wxFileDialog;
 // Every file dialog of the editor goes through here, so that tests can choose

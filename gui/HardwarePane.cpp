@@ -35,7 +35,8 @@ const wxBitmap& Vorlane_rivu2Frame::SwitchPicture(bool on)
 {
     wxBitmap& picture = on ? SwitchOn : SwitchOff;
     if (!picture.IsOk()) {
-        const wxString path = on ? "./bmp/hardware/toggleswitchOn.bmp" : "./bmp/hardware/toggleswitchOff.bmp";
+        const wxString path =
+            ProgramFile(on ? "bmp/hardware/toggleswitchOn.bmp" : "bmp/hardware/toggleswitchOff.bmp");
         if (wxFileExists(path)) {
             wxLogNull quiet;  // a broken file is drawn instead, without a message
             picture.LoadFile(path, wxBITMAP_TYPE_ANY);
@@ -100,12 +101,14 @@ void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent& event)
         if (switches[n] != button)
             continue;
         const int on = hardwareview::ToggleSwitch(memory, a, n);
-        if (on < 0)
-            return;  // no memory there: the switch does not move
-        button->SetBitmapLabel(SwitchPicture(on != 0));
-        RefreshMem(MemDumpRows() + 1);
-        return;
+        if (on >= 0) {  // no memory there: the switch does not move
+            button->SetBitmapLabel(SwitchPicture(on != 0));
+            RefreshMem(MemDumpRows() + 1);
+        }
+        break;
     }
+    // The click took the keys from a read that waits for the switches to be set.
+    KeysBackToRead();
 }
 
 void Vorlane_rivu2Frame::OnPanel10Paint(wxPaintEvent&)
@@ -134,6 +137,7 @@ void Vorlane_rivu2Frame::ShowHardwarePage()
     wxBookCtrlBase* book = wxDynamicCast(Panel9->GetParent(), wxBookCtrlBase);
     if (!book)
         return;
+    ProgramPage = Panel9;  // a read that follows leaves it in front
     for (size_t page = 0; page < book->GetPageCount(); ++page) {
         if (book->GetPageText(page) == _("Hardware")) {
             book->SetSelection(page);

@@ -7,6 +7,8 @@
 
 #include "EditRules.h"
 #include "HEADER.h"
+#include "OptionsPane.h"
+#include "OutputFiles.h"
 #include "PageLayout.h"
 #include "Printing.h"
 #include "Vorlane_rivu2Main.h"
@@ -38,11 +40,11 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
         const int page = FileNotebook->GetSelection();
         if (page == wxNOT_FOUND || static_cast<size_t>(page) >= OpenFilepath.size())
             return;
-        const std::string name = ListingFileFor(std::string(OpenFilepath[static_cast<size_t>(page)].fn_str()));
+        const wxString name = OutputFileOf(OpenFilepath[static_cast<size_t>(page)], ".L68");
         if (name.empty())
             return;  // never saved: there is no listing
         wxArrayString items;
-        std::ifstream in(name, std::ios::binary);
+        std::ifstream in(static_cast<const char*>(name.fn_str()), std::ios::binary);
         std::string line;
         while (in && std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
@@ -84,7 +86,9 @@ void Vorlane_rivu2Frame::OnMenuOptionsLoadPerspective(wxCommandEvent&)
         return;
     const bool wasShown = AsmMgr.GetPane(Panel12).IsShown();
     AsmMgr.LoadPerspective(APres, true);
-    // The options pane, its menu tick and the settings file follow the restored layout.
+    // The options pane, its menu tick and the settings file follow the restored layout;
+    // a size saved before the pane grew must not cut it off.
+    HoldWholePane(AsmMgr.GetPane(Panel12));
     AsmOptions = AsmMgr.GetPane(Panel12);
     MenuItem29->Check(AsmOptions.IsShown());
     if (wasShown && !AsmOptions.IsShown()) {
@@ -106,8 +110,9 @@ void Vorlane_rivu2Frame::OnMenuAsmOptions(wxCommandEvent&)
         SaveSettings();
         UpdateTabSpacing();
     }
-    AsmOptions = pane;
     AsmMgr.Update();
+    HoldWholePane(pane);
+    AsmOptions = pane;
     MenuItem29->Check(pane.IsShown());
 }
 

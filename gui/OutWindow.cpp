@@ -2,6 +2,7 @@
 #include "OutWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -93,7 +94,7 @@ uint32_t ApplyRop(int mode, uint32_t s, uint32_t d)
 
 OUT_WINDOW::OUT_WINDOW(wxWindow* panel)
     : FullScreen(false), OrigRes(0, 0), OrigMaxim(false), CursorX(0), CursorY(0), Panel(panel),
-      CharW(8), CharH(RowHeight), Widths(256, -1), Pixels(Width * Height, Black),
+      CharW(8), CharH(RowHeight), Widths(256, -1), WidthsKnown(false), RunWidth(0), Pixels(Width * Height, Black),
       Shown(Width * Height, Black), BitmapStale(true), NewData(false), TextColour(White),
       Mode(CopyMode), Mark(Width * Height, 0), Generation(0), OutlineEnd(0)
 {
@@ -147,6 +148,9 @@ void OUT_WINDOW::Reset()
 
 void OUT_WINDOW::CLR_OUTPUT()
 {
+    // Text not drawn yet would be cleared at once: it is dropped.
+    Run = RunPart();
+    RunWidth = 0;
     Mode = CopyMode;
     std::fill(Pixels.begin(), Pixels.end(), Black);
     BrushColour = Black;
@@ -158,6 +162,7 @@ void OUT_WINDOW::CLR_OUTPUT()
 
 void OUT_WINDOW::gotorc(int8_t col, int8_t row)
 {
+    EndRun();
     CursorX = CharW * col;
     CursorY = RowHeight * row;
 }
@@ -199,15 +204,11 @@ bool OUT_WINDOW::OnBlink()
 {
     if (!BlinkCursor)
         return false;
+    EndRun();
     // The stock black or white pen and brush, under the mode in force; the
     // program's own pen and brush are not touched.
     uint32_t colour = CursorShown ? Black : White;
-    long long x = CursorX, y = CursorY;
-    BeginShape();
-    CoverBox(x, y, x + CursorWidth, y + CursorHeight, 1, true);
-    EndOutline();
-    CoverBox(x, y, x + CursorWidth, y + CursorHeight, 1, false);
-    DrawShape(colour, true, colour);
+    BoxSpans(CursorX, CursorY, CursorX + CursorWidth, CursorY + CursorHeight, 1, colour, true, colour);
     CursorShown = !CursorShown;
     NewData = true;
     return true;
@@ -234,14 +235,6 @@ void OUT_WINDOW::Cover(int x, int y)
         return;
     Mark[i] = Generation;
     Covered.push_back(i);
-}
-
-void OUT_WINDOW::CoverSpan(int y, int x0, int x1)
-{
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, Width);
-    for (int x = x0; x < x1; ++x)
-        Cover(x, y);
 }
 
 void OUT_WINDOW::Apply(size_t from, size_t to, uint32_t colour)
@@ -305,33 +298,6 @@ void OUT_WINDOW::CoverLine(int x1i, int y1i, int x2i, int y2i)
                 Cover(static_cast<int>(x), static_cast<int>(y));
 }
 
-// The box [x1, x2) x [y1, y2); the outline is the band `inset` pixels wide
-// inside its edges, the fill what lies within that band.
-void OUT_WINDOW::CoverBox(int x1i, int y1i, int x2i, int y2i, int inset, bool outline)
-{
-    long long L = ClampCoord(x1i), R = ClampCoord(x2i), T = ClampCoord(y1i), B = ClampCoord(y2i);
-    Order(L, R);
-    Order(T, B);
-    long long iL = L + inset, iR = R - inset, iT = T + inset, iB = B - inset;
-    bool innerEmpty = iL >= iR || iT >= iB;
-    long long y0 = std::max(T, 0LL), y1 = std::min(B, static_cast<long long>(Height));
-    auto span = [](long long v) { return static_cast<int>(std::max(-1LL, std::min(v, static_cast<long long>(Width) + 1))); };
-    for (long long y = y0; y < y1; ++y) {
-        int yi = static_cast<int>(y);
-        bool innerRow = !innerEmpty && y >= iT && y < iB;
-        if (outline) {
-            if (!innerRow) {
-                CoverSpan(yi, span(L), span(R));
-            } else {
-                CoverSpan(yi, span(L), span(iL));
-                CoverSpan(yi, span(iR), span(R));
-            }
-        } else if (innerRow) {
-            CoverSpan(yi, span(iL), span(iR));
-        }
-    }
-}
-
 // The ellipse inscribed in the box [x1, x2) x [y1, y2): pixels whose centres
 // lie inside it. The outline is what lies outside the ellipse inscribed in the
 // box shrunk by `inset` on every side.
@@ -361,21 +327,61 @@ void OUT_WINDOW::CoverEllipse(int x1i, int y1i, int x2i, int y2i, int inset, boo
     }
 }
 
+// The box [x1, x2) x [y1, y2): its outline is the band `inset` pixels wide
+// inside its edges, its fill what lies within that band. Each pixel lies in
+// one span, so they are drawn without gathering them first and the box costs
+// what its visible area costs.
+void OUT_WINDOW::BoxSpans(int x1i, int y1i, int x2i, int y2i, int inset, uint32_t pen, bool filled,
+                          uint32_t brush)
+{
+    long long L = ClampCoord(x1i), R = ClampCoord(x2i), T = ClampCoord(y1i), B = ClampCoord(y2i);
+    Order(L, R);
+    Order(T, B);
+    long long iL = L + inset, iR = R - inset, iT = T + inset, iB = B - inset;
+    bool innerEmpty = iL >= iR || iT >= iB;
+    long long y0 = std::max(T, 0LL), y1 = std::min(B, static_cast<long long>(Height));
+    for (long long y = y0; y < y1; ++y) {
+        int yi = static_cast<int>(y);
+        if (innerEmpty || y < iT || y >= iB) {
+            ApplySpan(yi, L, R, pen);
+            continue;
+        }
+        ApplySpan(yi, L, iL, pen);
+        if (filled)
+            ApplySpan(yi, iL, iR, brush);
+        ApplySpan(yi, iR, R, pen);
+    }
+}
+
+void OUT_WINDOW::ApplySpan(int y, long long x0, long long x1, uint32_t colour)
+{
+    x0 = std::max(x0, 0LL);
+    x1 = std::min(x1, static_cast<long long>(Width));
+    if (x0 >= x1)
+        return;
+    uint32_t* p = &Pixels[static_cast<size_t>(y) * Width + static_cast<size_t>(x0)];
+    uint32_t* const end = p + (x1 - x0);
+    if (Mode == CopyMode) {
+        std::fill(p, end, colour & RGBMask);
+        return;
+    }
+    for (; p < end; ++p)
+        *p = ApplyRop(Mode, colour, *p);
+}
+
 void OUT_WINDOW::BoxShape(int x1, int y1, int x2, int y2, bool filled, bool round)
 {
-    BeginShape();
-    if (round)
+    EndRun();
+    if (round) {
+        BeginShape();
         CoverEllipse(x1, y1, x2, y2, PenWidth, true);
-    else
-        CoverBox(x1, y1, x2, y2, PenWidth, true);
-    EndOutline();
-    if (filled) {
-        if (round)
+        EndOutline();
+        if (filled)
             CoverEllipse(x1, y1, x2, y2, PenWidth, false);
-        else
-            CoverBox(x1, y1, x2, y2, PenWidth, false);
+        DrawShape(PenColour, filled, BrushColour);
+    } else {
+        BoxSpans(x1, y1, x2, y2, PenWidth, PenColour, filled, BrushColour);
     }
-    DrawShape(PenColour, filled, BrushColour);
     Flag();
 }
 
@@ -393,6 +399,7 @@ void OUT_WINDOW::setFillColor(uint32_t colour)
 
 void OUT_WINDOW::drawPixel(int x, int y)
 {
+    EndRun();
     if (x >= 0 && y >= 0 && x < Width && y < Height) {
         uint32_t& p = Pixels[y * Width + x];
         p = ApplyRop(Mode, PenColour, p);
@@ -409,6 +416,7 @@ uint32_t OUT_WINDOW::getPixel(int x, int y) const
 
 void OUT_WINDOW::line(int x1, int y1, int x2, int y2)
 {
+    EndRun();
     BeginShape();
     CoverLine(x1, y1, x2, y2);
     EndOutline();
@@ -450,6 +458,7 @@ void OUT_WINDOW::unfilledEllipse(int x1, int y1, int x2, int y2)
 // The area of the seed's colour reachable through its four neighbours.
 void OUT_WINDOW::floodFill(int x, int y)
 {
+    EndRun();
     if (x < 0 || y < 0 || x >= Width || y >= Height)
         return;
     uint32_t target = Pixels[y * Width + x];
@@ -478,6 +487,7 @@ void OUT_WINDOW::floodFill(int x, int y)
 
 void OUT_WINDOW::setDrawingMode(unsigned mode)
 {
+    EndRun();  // text fed before takes the mode it was fed under
     if (mode < 16)
         Mode = static_cast<int>(mode);
     else if (mode == 16)
@@ -494,11 +504,18 @@ void OUT_WINDOW::setPenWidth(unsigned char width)
 
 void OUT_WINDOW::drawText(const char* text, int x, int y, size_t maxLen)
 {
-    if (text) {
-        size_t n = 0;
-        while (n < maxLen && text[n] != '\0')
-            ++n;
-        DrawRun(std::string(text, n), x, y);
+    EndRun();
+    if (text && y < Height && static_cast<long long>(y) + CharH > 0) {
+        RunPart part;
+        long long pos = x;
+        for (size_t n = 0; n < maxLen && text[n] != '\0'; ++n) {
+            const unsigned char c = static_cast<unsigned char>(text[n]);
+            const int w = GlyphWidth(c);
+            if (!AddShown(part, pos, c, w))
+                break;
+            pos += w;
+        }
+        DrawShown(part, y);
     }
     Flag();
 }
@@ -522,29 +539,39 @@ int OUT_WINDOW::GlyphWidth(unsigned char c)
     return Widths[c];
 }
 
-// Draws the run with its top-left corner at (x, y) in the text colour: the
-// font draws the visible part into a mask, whose set pixels take the raster
-// operation like a brush would.
-void OUT_WINDOW::DrawRun(const std::string& run, int x, int y)
+void OUT_WINDOW::MeasureWidths()
 {
-    if (run.empty() || y >= Height || static_cast<long long>(y) + CharH <= 0 || x >= Width)
+    if (WidthsKnown)
         return;
-    long long pos = x, start = 0;
-    std::string visible;
-    for (char c : run) {
-        int w = GlyphWidth(static_cast<unsigned char>(c));
-        if (pos >= Width)
-            break;
-        if (pos + w > 0) {
-            if (visible.empty())
-                start = pos;
-            visible += Printable(c);
-        }
-        pos += w;
-    }
-    if (visible.empty())
+    for (int c = 0; c < 256; ++c)
+        GlyphWidth(static_cast<unsigned char>(c));
+    WidthsKnown = true;
+}
+
+bool OUT_WINDOW::AddShown(RunPart& s, long long pos, unsigned char c, int w) const
+{
+    if (pos >= Width)
+        return false;
+    if (pos + w <= 0)
+        return true;  // left of the image
+    if (w == 0 && s.zeroLast)
+        return true;
+    if (s.text.empty())
+        s.at = pos;
+    s.text += Printable(static_cast<char>(c));
+    s.zeroLast = w == 0;
+    return true;
+}
+
+// Draws the part with its top-left corner at (s.at, y) in the text colour: the
+// font draws it into a mask, whose set pixels take the raster operation like
+// a brush would.
+void OUT_WINDOW::DrawShown(const RunPart& part, int y)
+{
+    if (part.text.empty() || y >= Height || static_cast<long long>(y) + CharH <= 0)
         return;
-    wxString s = FromCore(visible);
+    const long long start = part.at;
+    wxString s = FromCore(part.text);
     wxSize extent = memDc.GetTextExtent(s);
     int mw = std::max(1, std::min(extent.GetWidth(), Width + 2 * CharW));
     int mh = std::max(1, std::max(extent.GetHeight(), CharH));
@@ -580,36 +607,77 @@ void OUT_WINDOW::DrawRun(const std::string& run, int x, int y)
     DrawShape(TextColour, false, 0);
 }
 
-void OUT_WINDOW::DrawConsoleText(const std::string& text)
+void OUT_WINDOW::EndRun()
 {
-    std::string run;
-    int runWidth = 0;
-    for (char c : text) {
+    DrawShown(Run, CursorY);
+    CursorX = Grow(CursorX, RunWidth);
+    Run = RunPart();
+    RunWidth = 0;
+}
+
+// The width of the characters [p, end), in independent sums that the
+// processor can add side by side.
+long long OUT_WINDOW::WidthOf(const unsigned char* p, const unsigned char* end) const
+{
+    const int* w = Widths.data();
+    long long total = 0;
+    while (end - p >= 8) {
+        // A block's sums stay far below the range of an int.
+        const unsigned char* block = p + std::min<ptrdiff_t>(end - p, 1 << 16) / 8 * 8;
+        int s[8] = {};
+        for (; p < block; p += 8)
+            for (int k = 0; k < 8; ++k)
+                s[k] += w[p[k]];
+        for (int k = 0; k < 8; ++k)
+            total += s[k];
+    }
+    for (; p < end; ++p)
+        total += w[*p];
+    return total;
+}
+
+void OUT_WINDOW::FeedConsoleText(const char* text, size_t n)
+{
+    MeasureWidths();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* const end = p + n;
+    auto rowShows = [this] { return CursorY < Height && static_cast<long long>(CursorY) + CharH > 0; };
+    bool shows = rowShows();  // the run can still gain characters that show
+    while (p < end) {
+        const unsigned char c = *p;
         if (c == '\n') {
-            if (!run.empty()) {
-                DrawRun(run, CursorX, CursorY);
-                run.clear();
-            }
+            EndRun();
             CursorY = Grow(CursorY, RowHeight);
             ++NLCount;
-            CursorX = Grow(CursorX, runWidth);
-            runWidth = 0;
+            shows = rowShows();
+            ++p;
         } else if (c == '\r') {
-            if (!run.empty()) {
-                DrawRun(run, CursorX, CursorY);
-                run.clear();
-            }
-            runWidth = 0;
+            EndRun();
             CursorX = 0;
+            shows = rowShows();
+            ++p;
+        } else if (shows && AddShown(Run, static_cast<long long>(CursorX) + RunWidth, c, Widths[c])) {
+            RunWidth = Grow(RunWidth, Widths[c]);
+            ++p;
         } else {
-            runWidth = Grow(runWidth, GlyphWidth(static_cast<unsigned char>(c)));
-            run += c;
+            // Nothing more of this run can show: only its width counts, up
+            // to the next line break.
+            const unsigned char* stop = end;
+            if (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p)))
+                stop = static_cast<const unsigned char*>(lf);
+            if (const void* cr = std::memchr(p, '\r', static_cast<size_t>(stop - p)))
+                stop = static_cast<const unsigned char*>(cr);
+            RunWidth = static_cast<int>(std::min<long long>(RunWidth + WidthOf(p, stop), CursorLimit));
+            p = stop;
+            shows = false;
         }
     }
-    if (!run.empty()) {
-        DrawRun(run, CursorX, CursorY);
-        CursorX = Grow(CursorX, runWidth);
-    }
+}
+
+void OUT_WINDOW::DrawConsoleText(const std::string& text)
+{
+    FeedConsoleText(text.data(), text.size());
+    EndRun();
 }
 
 // ---- showing ----
@@ -625,6 +693,7 @@ bool OUT_WINDOW::RefreshOutput(const std::string& text, bool newData)
 
 void OUT_WINDOW::ShowImage()
 {
+    EndRun();
     Shown = Pixels;
     BitmapStale = true;
     NewData = false;

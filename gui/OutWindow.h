@@ -96,7 +96,8 @@ public:
     void setDrawingMode(unsigned mode);
     void setPenWidth(unsigned char width);
     // Reads `text` up to its NUL or `maxLen` bytes, whichever comes first (the
-    // caller passes what is left of the simulated memory). No line breaks.
+    // caller passes what is left of the simulated memory), and no further than
+    // the right edge. No line breaks.
     void drawText(const char* text, int x, int y, size_t maxLen = SIZE_MAX);
 
     // ---- showing the image ----
@@ -112,6 +113,11 @@ public:
     bool RefreshOutput(const std::string& text, bool newData);
     // The console-text half of RefreshOutput.
     void DrawConsoleText(const std::string& text);
+    // DrawConsoleText in pieces: the run after the last CR or LF is drawn only
+    // by the next DrawConsoleText or by any operation that clears, draws or
+    // moves the cursor, so pieces give the picture of the whole text. Only
+    // what can show is kept of a run; the rest counts for its width alone.
+    void FeedConsoleText(const char* text, size_t n);
     // Makes the image the one shown and repaints the panel.
     void ShowImage();
     // The frame's OnPanel4Paint: the shown image at (0, 0), plain copy.
@@ -144,21 +150,36 @@ public:
     bool DoubleBuffer;    // drawings do not flag the image for showing
 
 private:
+    // The characters of a run of text that can show: from the first whose right
+    // edge is inside the image to the last that starts left of its right edge.
+    // Characters of no width, one after the other, show as one.
+    struct RunPart {
+        std::string text;
+        long long at = 0;       // x of its first character
+        bool zeroLast = false;  // its last character has no width
+    };
+    // Adds character c of width w at x = pos; false (nothing added) when it
+    // starts at or beyond the right edge, as every later character would.
+    bool AddShown(RunPart& s, long long pos, unsigned char c, int w) const;
+    void DrawShown(const RunPart& s, int y);
+    void EndRun();          // draws the pending run and moves the cursor past it
+    void MeasureWidths();   // every byte's width, once
+    long long WidthOf(const unsigned char* p, const unsigned char* end) const;
+
     // Pixel sets are gathered before they are drawn, so that a raster operation
     // touches each pixel once however the shape overlaps itself.
     void BeginShape();
     void Cover(int x, int y);
-    void CoverSpan(int y, int x0, int x1);  // [x0, x1)
     void EndOutline() { OutlineEnd = Covered.size(); }
     void Apply(size_t from, size_t to, uint32_t colour);
     void DrawShape(uint32_t pen, bool filled, uint32_t brush);
     void CoverLine(int x1, int y1, int x2, int y2);
-    void CoverBox(int x1, int y1, int x2, int y2, int inset, bool outline);
     void CoverEllipse(int x1, int y1, int x2, int y2, int inset, bool outline);
     void BoxShape(int x1, int y1, int x2, int y2, bool filled, bool round);
     void Flag();
-    void DrawRun(const std::string& run, int x, int y);
     int GlyphWidth(unsigned char c);
+    void BoxSpans(int x1, int y1, int x2, int y2, int inset, uint32_t pen, bool filled, uint32_t brush);
+    void ApplySpan(int y, long long x0, long long x1, uint32_t colour);
 
     wxWeakRef<wxWindow> Panel;        // where the image is shown
     wxMemoryDC memDc;                 // the font's surface: metrics and text masks
@@ -167,6 +188,9 @@ private:
     int CharW;                        // character width of the font
     int CharH;                        // character height of the font
     std::vector<int> Widths;          // width of each byte value, -1 until measured
+    bool WidthsKnown;                 // every entry of Widths is measured
+    RunPart Run;                      // console text after the last CR or LF, not drawn yet
+    int RunWidth;                     // that run's whole width, limited as the cursor is
     std::vector<uint32_t> Pixels;     // the image, row by row, 0x00BBGGRR
     std::vector<uint32_t> Shown;      // what the panel shows
     bool BitmapStale;                 // OutWindow lags behind Shown

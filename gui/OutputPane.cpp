@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include <wx/aui/aui.h>
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
@@ -49,6 +50,21 @@ uint32_t NumberOf(const char* text)
     return static_cast<uint32_t>(static_cast<int32_t>(value));
 }
 
+// The keys with which the toolkit moves the focus or turns a notebook's page.
+bool MovesFocus(int code)
+{
+    switch (code) {
+    case WXK_TAB: case WXK_LEFT: case WXK_RIGHT: case WXK_UP: case WXK_DOWN:
+    case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_HOME: case WXK_END:
+    case WXK_NUMPAD_TAB: case WXK_NUMPAD_LEFT: case WXK_NUMPAD_RIGHT: case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_DOWN: case WXK_NUMPAD_PAGEUP: case WXK_NUMPAD_PAGEDOWN: case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
@@ -85,19 +101,20 @@ void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 
 void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
 {
-    // Alt+Enter is the full-screen command; no Alt key is the program's.
+    const int code = event.GetKeyCode();
     // Alt+Enter is the full-screen command; no Alt or Ctrl key is the
     // program's. Passed on, they reach the menu accelerators, which on this
-    // toolkit come after the focused window.
+    // toolkit come after the focused window; with Tab, an arrow or a paging
+    // key they are no shortcut but the toolkit's focus moves.
     if (event.AltDown() || event.ControlDown() || event.MetaDown()) {
-        event.Skip();
+        if (!MovesFocus(code))
+            event.Skip();
         return;
     }
     OUT_WINDOW* const w = OutWindowData;
     if (!w)
         return;
     w->KillCursorBlink(this);
-    const int code = event.GetKeyCode();
     if (code == WXK_BACK && w->WaitingText) {
         if (w->size && *w->size > 0) {
             --*w->size;
@@ -120,7 +137,11 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
         }
     } else {
         if (code < 0 || code > 127 || !w->Echo) {
-            event.Skip();  // function keys (F9, F1) are the menus'
+            // Function keys (F9, F1) are the menus'. Any other key passed on
+            // would be the toolkit's keyboard navigation and take the focus
+            // from a pending read.
+            if (code >= WXK_F1 && code <= WXK_F24)
+                event.Skip();
             return;
         }
         char c = static_cast<char>(code);
@@ -168,16 +189,39 @@ void Vorlane_rivu2Frame::ShowOutputForRead()
     // pane notebook's page would take them to the panel.
     const bool takeKeys = CurrentTab == 1 || OutWindowData->FullScreen;
     wxWindow* const focused = wxWindow::FindFocus();
+    // The page the program chose counts only while it is still in front.
+    if (ProgramPage) {
+        wxBookCtrlBase* chosen = wxDynamicCast(ProgramPage->GetParent(), wxBookCtrlBase);
+        if (!chosen || chosen->GetCurrentPage() != ProgramPage)
+            ProgramPage = nullptr;
+    }
     // The page may have been moved to any of the pane notebooks.
     if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+        // A closed pane opens again: the prompt and the echo must be seen.
+        wxAuiPaneInfo& pane = WinMgr.GetPane(book);
+        const bool closed = pane.IsOk() && !pane.IsShown();
+        if (closed) {
+            pane.Show();
+            WinMgr.Update();
+        }
+        // Over the page the program itself brought forward (the switches
+        // it asks the user to set) the keys go to the hidden panel.
+        const bool keepPage = !closed && ProgramPage && book->GetCurrentPage() == ProgramPage;
         const int page = book->FindPage(Panel4);
-        if (page != wxNOT_FOUND && book->GetSelection() != page)
+        if (page != wxNOT_FOUND && book->GetSelection() != page && !keepPage)
             book->ChangeSelection(page);
     }
     if (takeKeys)
         Panel4->SetFocus();
     else if (focused && wxWindow::FindFocus() != focused)
         focused->SetFocus();
+}
+
+void Vorlane_rivu2Frame::KeysBackToRead()
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (w && (w->WaitingText || w->WaitingChar) && (CurrentTab == 1 || w->FullScreen))
+        Panel4->SetFocus();
 }
 
 // ---- The output window as the core sees it: forwarded to OutWindowData,
@@ -219,27 +263,52 @@ void Vorlane_rivu2Frame::ReadChar(char* ch)
 void Vorlane_rivu2Frame::RefreshOutput()
 {
     if (OutWindowData)
-        OutWindowData->RefreshOutput(OutStream.str(), OutStream.NewData);
+        OutWindowData->RefreshOutput(OutStream.text(), OutStream.NewData);
     OutStream.Clear();
     // Only new text, a drawing with double buffering off or the repaint task
     // may show the image again: that is what holds double-buffered drawings back.
     OutStream.NewData = false;
 }
 
+void Vorlane_rivu2Frame::TakeConsoleText()
+{
+    if (!OutWindowData)
+        return;
+    // The run at the end may go on in the next piece: it is drawn later.
+    OutWindowData->FeedConsoleText(OutStream.text().data(), OutStream.text().size());
+    OutStream.Clear();
+}
+
+void Vorlane_rivu2Frame::DrawPendingText()
+{
+    if (!OutWindowData)
+        return;
+    OutWindowData->DrawConsoleText(OutStream.text());
+    // The stream's flag stays raised: the text is still to be shown.
+    if (!OutStream.empty())
+        OutStream.Clear();
+}
+
+// Every operation below first draws the console text printed before it, as
+// a Trace would have shown it, then acts.
+
 void Vorlane_rivu2Frame::CLR_OUTPUT()
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->CLR_OUTPUT();
 }
 
 void Vorlane_rivu2Frame::getrc(int16_t* rc)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->getrc(rc);
 }
 
 void Vorlane_rivu2Frame::gotorc(int8_t col, int8_t row)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->gotorc(col, row);
 }
@@ -251,91 +320,106 @@ bool Vorlane_rivu2Frame::isDoubleBuffer()
 
 void Vorlane_rivu2Frame::setLineColor(uint32_t colour)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setLineColor(colour);
 }
 
 void Vorlane_rivu2Frame::setFillColor(uint32_t colour)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setFillColor(colour);
 }
 
 void Vorlane_rivu2Frame::drawPixel(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->drawPixel(x, y);
 }
 
 uint32_t Vorlane_rivu2Frame::getPixel(int x, int y)
 {
+    DrawPendingText();
     return OutWindowData ? OutWindowData->getPixel(x, y) : 0;
 }
 
 void Vorlane_rivu2Frame::line(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->line(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::lineTo(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->lineTo(x, y);
 }
 
 void Vorlane_rivu2Frame::moveTo(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->moveTo(x, y);
 }
 
 void Vorlane_rivu2Frame::rectangle(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->rectangle(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::ellipse(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->ellipse(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::floodFill(int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->floodFill(x, y);
 }
 
 void Vorlane_rivu2Frame::unfilledRectangle(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->unfilledRectangle(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::unfilledEllipse(int x1, int y1, int x2, int y2)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->unfilledEllipse(x1, y1, x2, y2);
 }
 
 void Vorlane_rivu2Frame::setDrawingMode(unsigned mode)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setDrawingMode(mode);
 }
 
 void Vorlane_rivu2Frame::setPenWidth(unsigned char width)
 {
+    DrawPendingText();
     if (OutWindowData)
         OutWindowData->setPenWidth(width);
 }
 
-void Vorlane_rivu2Frame::drawText(const char* text, int x, int y)
+void Vorlane_rivu2Frame::drawText(const char* text, size_t length, int x, int y)
 {
+    DrawPendingText();
     if (OutWindowData)
-        OutWindowData->drawText(text, x, y);
+        OutWindowData->drawText(text, x, y, length);
 }
 
 // ---- Full-screen output: the frame's own full-screen mode with the output

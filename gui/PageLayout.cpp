@@ -1,6 +1,7 @@
 // Tab stops and fonts of a source page.
 #include "PageLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/clntdata.h>
@@ -15,7 +16,13 @@ class TabStopData : public wxClientData {
 public:
     std::vector<int> tenths;  // the stops as given
     int tabWidth = 8;         // columns per tab past the last stop
+    bool shownOnly = false;   // only the lines about the view have stops (a long page)
 };
+
+// A shown page of more lines than this gets its stops where it is drawn, a
+// screen each side of the view, as it is drawn: stops on every line of a long
+// file would take seconds and a list per line.
+const int ALL_LINES_UP_TO = 20000;
 
 TabStopData* StopsOf(wxStyledTextCtrl* page)
 {
@@ -36,6 +43,48 @@ void ApplyStops(wxStyledTextCtrl* page, const TabStopData& data, int firstLine, 
             page->AddTabStop(line, x);
     }
     page->SetModEventMask(mask);
+}
+
+// Gives the lines about the view that have none the page's stops.
+void ApplyAboutView(wxStyledTextCtrl* page, const TabStopData& data)
+{
+    const int screen = page->LinesOnScreen();
+    const int top = page->DocLineFromVisible(page->GetFirstVisibleLine());
+    const int first = std::max(0, top - screen - 1);
+    const int last = std::min(page->GetLineCount() - 1, top + 2 * screen + 1);
+    for (int line = first; line <= last; ++line)
+        if (page->GetNextTabStop(line, 0) <= 0)
+            ApplyStops(page, data, line, line);
+}
+
+void OnPagePaint(wxPaintEvent& event)
+{
+    event.Skip();
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(event.GetEventObject());
+    const TabStopData* data = page ? StopsOf(page) : nullptr;
+    if (data && data->shownOnly)
+        ApplyAboutView(page, *data);
+}
+
+// Gives the page's lines its stops: every line, or on a long page that is
+// shown, the lines about the view (the others get theirs as they are drawn).
+void ApplyToPage(wxStyledTextCtrl* page, TabStopData& data)
+{
+    const int lines = page->GetLineCount();
+    if (lines <= ALL_LINES_UP_TO || !page->IsShown()) {
+        data.shownOnly = false;
+        ApplyStops(page, data, 0, lines - 1);
+        return;
+    }
+    // Stops of the old measure must go, so that drawing gives the new ones.
+    const int mask = page->GetModEventMask();
+    page->SetModEventMask(mask & ~wxSTC_MOD_CHANGETABSTOPS);
+    for (int line = 0; line < lines; ++line)
+        if (page->GetNextTabStop(line, 0) > 0)
+            page->ClearTabStops(line);
+    page->SetModEventMask(mask);
+    data.shownOnly = true;
+    ApplyAboutView(page, data);
 }
 
 // Lines made by an edit (Enter, paste, undo) start without stops: give them the page's.
@@ -65,11 +114,12 @@ void SetPageTabStops(wxStyledTextCtrl* page, const std::vector<int>& tenths, int
         data = new TabStopData;
         page->SetClientObject(data);
         page->Bind(wxEVT_STC_MODIFIED, OnPageModified);
+        page->Bind(wxEVT_PAINT, OnPagePaint);
     }
     data->tenths = tenths;
     data->tabWidth = tabWidth;
     page->SetTabWidth(tabWidth);
-    ApplyStops(page, *data, 0, page->GetLineCount() - 1);
+    ApplyToPage(page, *data);
 }
 
 std::vector<int> PageTabStops(wxStyledTextCtrl* page)
@@ -88,5 +138,5 @@ void SetPageFont(wxStyledTextCtrl* page, const wxString& face, int pointSize)
         page->StyleSetUnderline(style, false);
     }
     if (TabStopData* data = StopsOf(page))
-        ApplyStops(page, *data, 0, page->GetLineCount() - 1);
+        ApplyToPage(page, *data);
 }

@@ -24,8 +24,16 @@ void Vorlane_rivu2Frame::OnMenuProjectAssemble(wxCommandEvent& event)
     ListBox2->Clear();
     const std::string path(OpenFilepath[index].fn_str());
     const std::string folder = FolderOf(path);
-    if (folder.empty())
+    if (folder.empty()) {
+        // The assembler reads the file on disk and writes beside it.
+        ShowMessageBox(path.empty() ? _("This page has not been saved yet, so there is no file to assemble.\n"
+                                        "Save it first.")
+                                    : wxString::Format(_("The folder of %s is not known, so it cannot be assembled.\n"
+                                                         "Save it under its full path first (Save As...)."),
+                                                       OpenFilepath[index]),
+                       _("Assembler Status - ") + OpenFilename[index], wxOK | wxICON_WARNING | wxCENTRE, this);
         return;
+    }
     const std::string temp = folder + "Vorlanetemp.tmp";
 
     listFlag = AsmGenListFile->GetValue();

@@ -8,6 +8,7 @@
 
 #include "HEADER.h"
 #include "OutWindow.h"
+#include "OutputFiles.h"
 #include "SimRun.h"
 
 namespace {
@@ -23,12 +24,6 @@ std::filesystem::file_time_type Stamp(const wxString& name)
     const std::filesystem::file_time_type t =
         std::filesystem::last_write_time(std::filesystem::path(static_cast<const char*>(name.fn_str())), ec);
     return ec ? std::filesystem::file_time_type() : t;
-}
-
-// The current page's output file with `suffix`, as the assembler names it.
-wxString Output(const wxString& path, const char* suffix)
-{
-    return path.length() >= 4 ? path.Left(path.length() - 4) + suffix : wxString();
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
         staleSrec = staleListing = false;
         if (FileNotebook->GetPageText(page).EndsWith("*") || FileNotebook->GetPageText(page).EndsWith("^")) {
             const wxString path = static_cast<size_t>(page) < OpenFilepath.size() ? OpenFilepath[page] : wxString();
-            const wxString srec = Output(path, ".S68"), listing = Output(path, ".L68");
+            const wxString srec = OutputFileOf(path, ".S68"), listing = OutputFileOf(path, ".L68");
             const auto srecBefore = Stamp(srec), listingBefore = Stamp(listing);
             wxCommandEvent none;
             OnMenuProjectAssemble(none);

@@ -80,6 +80,16 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+wxString AbsolutePath(const wxString& path, const wxString& folder)
+{
+    if (path.empty() || path.StartsWith("/") || folder.empty())
+        return path;
+    wxString rest = path;
+    while (rest.StartsWith("./"))
+        rest.Remove(0, 2);
+    return folder.EndsWith("/") ? folder + rest : folder + "/" + rest;
+}
+
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes)
 {
     bytes.clear();
@@ -105,13 +115,37 @@ ReadResult ReadFileBytes(const std::string& path, std::string& bytes)
     return ReadResult::Read;
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error)
+FileStamp StampOfFile(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.size = static_cast<int64_t>(info.st_size);
+    return stamp;
+}
+
+namespace {
+
+// A file without any write permission is read-only for everyone, the
+// superuser included, whom the system itself would let write it.
+bool MayReplaceFile(const std::string& path, mode_t mode)
+{
+    return (mode & 0222) != 0 && euidaccess(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error, std::string* note)
 {
     // A link is followed so that the file it names gets the text, not the link.
     std::string target = path;
     mode_t mode;
     struct stat info;
-    if (stat(path.c_str(), &info) != 0) {
+    const bool existed = stat(path.c_str(), &info) == 0;
+    if (!existed) {
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
@@ -120,6 +154,12 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
         char resolved[PATH_MAX];
         if (realpath(path.c_str(), resolved))
             target = resolved;
+        // The new file takes the old one's place by a rename, which the
+        // folder allows whatever the file's own permissions say.
+        if (!MayReplaceFile(target, mode)) {
+            error = std::strerror(EACCES);
+            return false;
+        }
     }
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(folder.size());
@@ -146,6 +186,19 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
     }
     if (ok && fsync(fd) != 0)
         ok = false;
+    // The new file is this user's: it gets the old one's owner and group where
+    // the system permits, before its mode (a change of owner clears set-id bits).
+    std::string kept;
+    struct stat made;
+    if (ok && existed && fstat(fd, &made) == 0 && (made.st_uid != info.st_uid || made.st_gid != info.st_gid) &&
+        fchown(fd, info.st_uid, info.st_gid) != 0) {
+        const int why = errno;
+        const bool owner = made.st_uid == info.st_uid;
+        const bool group = made.st_gid == info.st_gid ||
+                           (!owner && fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0);
+        kept = std::string(owner ? "its group" : group ? "its owner" : "its owner and group") +
+               " could not be kept (" + std::strerror(why) + ")";
+    }
     if (ok && fchmod(fd, mode) != 0)
         ok = false;
     if (!ok)
@@ -160,7 +213,61 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
     }
     if (!ok)
         std::remove(temp.c_str());
+    if (ok && note)
+        *note = kept;
     return ok;
+}
+
+const char UTF8_BYTE_ORDER_MARK[4] = "\xef\xbb\xbf";
+
+std::string PageTextOfBytes(const char* bytes, size_t size)
+{
+    std::string text;
+    text.reserve(size + size / 8);
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            text += static_cast<char>(b);
+        } else {
+            text += static_cast<char>(0xC0 | (b >> 6));
+            text += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string BytesOfPageText(const char* text, size_t size, size_t& foreign)
+{
+    std::string bytes;
+    bytes.reserve(size);
+    foreign = 0;
+    const auto follows = [&](size_t i) { return i < size && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    for (size_t i = 0; i < size;) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            bytes += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The two-byte forms of U+0080..U+00FF are the only others a byte holds.
+        if ((b == 0xC2 || b == 0xC3) && follows(i + 1)) {
+            bytes += static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+            i += 2;
+            continue;
+        }
+        bytes += '?';
+        ++foreign;
+        const size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        ++i;
+        for (size_t k = 1; k < length && follows(i); ++k)
+            ++i;
+    }
+    return bytes;
+}
+
+size_t ByteOrderMarkLength(const std::string& bytes)
+{
+    return bytes.compare(0, 3, UTF8_BYTE_ORDER_MARK) == 0 ? 3 : 0;
 }
 
 long MessageLineNumber(const wxString& item)

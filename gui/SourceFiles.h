@@ -31,6 +31,9 @@ wxString FileNameOf(const wxString& path);
 wxString WithSourceExtension(const wxString& path);
 // The folder of a path up to and including its last "/"; empty when there is none.
 std::string FolderOf(const std::string& path);
+// A path named from `folder`: unchanged when it is absolute (or empty, or the
+// folder is not known), else the folder, "/" and the path without leading "./".
+wxString AbsolutePath(const wxString& path, const wxString& folder);
 
 // ---- Reading and writing source files ----
 
@@ -40,9 +43,45 @@ enum class ReadResult { Read, Missing, Unreadable };
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes);
 // Replaces a file's bytes without ever leaving it half written: the bytes go
 // to a new file beside it, which then takes its place. A symbolic link is
-// followed, the old file's permissions are kept. False with `error` set when
-// the file was not replaced (the old one is then untouched).
-bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error);
+// followed, the old file's permissions, owner and group are kept. A file this
+// user may not write (one without any write permission included) is refused.
+// False with `error` set when the file was not replaced (the old one is then
+// untouched); true with `note` set when its owner or group could not be kept.
+bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error,
+                    std::string* note = nullptr);
+
+// A file as a page last read or wrote it, to notice when another program has
+// changed it since.
+struct FileStamp {
+    bool exists = false;
+    int64_t modified = 0;  // modification time, nanoseconds since the epoch
+    int64_t size = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && modified == o.modified && size == o.size;
+    }
+    bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+// The file's stamp now (the file a link names); `exists` is false when there is no such file.
+FileStamp StampOfFile(const std::string& path);
+
+// What a page keeps of its file beside the text.
+struct SourceFileState {
+    FileStamp stamp;             // the file as last read or written
+    bool byteOrderMark = false;  // it starts with a UTF-8 byte order mark, which the page does not show
+};
+
+// ---- A file's bytes and a page's text ----
+
+// A page holds its text as UTF-8 and a source file one byte per character
+// (Latin-1), so that any byte, NUL included, survives opening and saving.
+std::string PageTextOfBytes(const char* bytes, size_t size);
+// The bytes of a page's text. A character a byte cannot hold becomes "?" and
+// is counted in `foreign`.
+std::string BytesOfPageText(const char* text, size_t size, size_t& foreign);
+// The length of the UTF-8 byte order mark the bytes start with: 3, or 0 for none.
+size_t ByteOrderMarkLength(const std::string& bytes);
+extern const char UTF8_BYTE_ORDER_MARK[4];
 
 // ---- Assembler messages ----
 

@@ -4,6 +4,8 @@
 // and the page's change notification are never touched.
 #include "SynHighlight.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <wx/fontenum.h>
@@ -11,6 +13,7 @@
 
 #include "HEADER.h"
 #include "LayoutHelp.h"
+#include "LoadProgress.h"
 #include "SynTokenize.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -80,29 +83,73 @@ void SetStyleFromAttr(wxStyledTextCtrl* txt, int number, const wxTextAttr& attr)
         txt->StyleSetUnderline(number, font.GetUnderlined());
 }
 
-// Styles one line by its element spans. Columns are characters; the control
-// counts bytes of UTF-8, so each column is mapped to its position.
-void StyleLine(wxStyledTextCtrl* txt, int line)
+// The editing component's message that styles a run of bytes each with its
+// own style; the control has no method for it.
+const int SCI_SETSTYLINGEX = 2073;
+
+// The control's UTF-8 bytes of one line as the line's characters, one byte
+// each (those above 0xFF as "?", as a saved file has them), and the byte
+// offset of every column from the line's start, with one past the end.
+void LineColumns(const char* bytes, size_t length, std::string& text, std::vector<size_t>& offsets)
 {
-    const int start = txt->PositionFromLine(line);
-    if (start < 0)
-        return;
-    const wxString text = txt->GetLineText(line);
-    std::vector<int> pos(text.length() + 1);
-    int at = start;
-    size_t i = 0;
-    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c, ++i) {
-        pos[i] = at;
-        const wxUint32 code = static_cast<wxUint32>((*c).GetValue());
-        at += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    text.clear();
+    offsets.clear();
+    size_t at = 0;
+    while (at < length) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        wxUint32 code = lead;
+        if (size == 2 && at + 1 < length)
+            code = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(bytes[at + 1]) & 0x3Fu);
+        offsets.push_back(at);
+        text += size == 1 || (size == 2 && code < 0x100) ? static_cast<char>(code) : '?';
+        at += size;
     }
-    pos[i] = at;
-    // One byte per character, so that the columns of the line stay its columns.
-    for (const SynSpan& span : SynLineSpans(ToCore(text))) {
-        txt->StartStyling(pos[span.start]);
-        txt->SetStyling(pos[span.end] - pos[span.start], SynStyleNumber(span.element));
-    }
+    offsets.push_back(length);
 }
+
+// Styles one line by its element spans. Columns are characters; the control
+// counts bytes of UTF-8, so each column is mapped to its bytes. `styles`
+// holds the line's current styles and gets the new ones.
+void StyleLine(const char* bytes, size_t length, char* styles, std::string& text, std::vector<size_t>& offsets)
+{
+    LineColumns(bytes, length, text, offsets);
+    for (const SynSpan& span : SynLineSpans(text))
+        for (size_t b = offsets[span.start]; b < offsets[span.end]; ++b)
+            styles[b] = static_cast<char>(SynStyleNumber(span.element));
+}
+
+// Styles the whole lines in the bytes [start, end) of the page with two calls
+// to the control, whatever their number.
+void StyleLines(wxStyledTextCtrl* txt, int start, int end)
+{
+    const wxMemoryBuffer styled = txt->GetStyledText(start, end);
+    const char* pairs = static_cast<const char*>(styled.GetData());
+    const size_t length = styled.GetDataLen() / 2;
+    std::string bytes(length, '\0'), styles(length, '\0');
+    for (size_t i = 0; i < length; ++i) {
+        bytes[i] = pairs[2 * i];
+        styles[i] = pairs[2 * i + 1];
+    }
+    std::string text;
+    std::vector<size_t> offsets;
+    size_t from = 0;
+    while (from < length) {
+        // The line ends as the control's lines do: at LF, CR LF or a CR alone.
+        size_t to = from;
+        while (to < length && bytes[to] != '\n' && bytes[to] != '\r')
+            ++to;
+        StyleLine(bytes.data() + from, to - from, &styles[from], text, offsets);
+        if (to < length && bytes[to] == '\r' && to + 1 < length && bytes[to + 1] == '\n')
+            ++to;
+        from = to + 1;
+    }
+    txt->StartStyling(start);
+    txt->SendMsg(SCI_SETSTYLINGEX, length, reinterpret_cast<wxIntPtr>(styles.data()));
+}
+
+// Lines are coloured in parts of about this many bytes: a part's copies stay small.
+const int HIGHLIGHT_PART = 1 << 20;
 
 }  // namespace
 
@@ -123,18 +170,27 @@ void Vorlane_rivu2Frame::ColorLine(wxStyledTextCtrl* txt, long Line)
     if (!txt || Line < 0 || Line >= txt->GetLineCount())
         return;
     ApplySyntaxStyles(txt);
-    StyleLine(txt, static_cast<int>(Line));
+    const int line = static_cast<int>(Line);
+    StyleLines(txt, txt->PositionFromLine(line), txt->PositionFromLine(line + 1) < 0 ? txt->GetLength()
+                                                                                     : txt->PositionFromLine(line + 1));
 }
 
 void Vorlane_rivu2Frame::Highlight(wxStyledTextCtrl* txt)
 {
     if (!txt)
         return;
-    const int lines = txt->GetLineCount();
+    const int length = txt->GetLength();
     CanPaintEditor = false;
     ApplySyntaxStyles(txt);
-    for (int line = 0; line < lines; ++line)
-        StyleLine(txt, line);
+    int start = 0;
+    while (start < length) {
+        // A part ends at a line's start, or at the end of the text.
+        const int next = txt->LineFromPosition(std::min(length, start + HIGHLIGHT_PART)) + 1;
+        const int end = next >= txt->GetLineCount() ? length : txt->PositionFromLine(next);
+        StyleLines(txt, start, end);
+        start = end;
+        LoadProgressColouring(static_cast<size_t>(start), static_cast<size_t>(length));
+    }
     CanPaintEditor = true;
 }
 

@@ -14,6 +14,7 @@
 #include "HEADER.h"
 #include "LayoutHelp.h"
 #include "OutWindow.h"
+#include "OptionsPane.h"
 
 // Every identifier is drawn from the toolkit's generator during static
 // initialisation, in declaration order; nothing relies on their values.
@@ -445,7 +446,7 @@ void Frame::BuildOptionsPane()
                           "ID_PANEL21");
     StaticBox5 = new wxStaticBox(Panel15, ID_STATICBOX5, _("Color"), wxPoint(5, 166), wxSize(160, 166),
                                  0, "ID_STATICBOX5");
-    StaticBox5->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME));
+    StaticBox5->SetForegroundColour(CaptionColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME)));
     Panel18 = new wxPanel(Panel15, ID_PANEL18, wxPoint(12, 185), wxDefaultSize, wxTAB_TRAVERSAL,
                           "ID_PANEL18");
     wxGridSizer* GridSizer1 = new wxGridSizer(4, 4, 0, 0);
@@ -475,11 +476,13 @@ void Frame::BuildOptionsPane()
     };
     for (const auto& row : colourButtons) {
         // Exact fit: GTK's default button width would push half the palette out of its box.
+        // The "S" is drawn as the button's picture, shown only on the chosen colour.
         wxButton* button = new wxButton(Panel18, *row.id, _("S"), wxDefaultPosition, wxSize(35, 35),
-                                        wxBU_EXACTFIT, wxDefaultValidator, row.name);
-        KeepGivenOrBest(button, wxSize(35, 35));
-        button->SetForegroundColour(*row.colour);
+                                        wxBU_EXACTFIT | wxBU_NOTEXT, wxDefaultValidator, row.name);
+        button->SetLabel(_("S"));  // kept as the button's label, not drawn by the toolkit
         button->SetBackgroundColour(*row.colour);
+        ShowColourMark(button, false);
+        KeepGivenOrBest(button, wxSize(35, 35));
         GridSizer1->Add(button, 0, 0, 0);
         this->*row.button = button;
     }
@@ -497,7 +500,7 @@ void Frame::BuildOptionsPane()
                                0, "ID_STATICTEXT41");
     StaticBox6 = new wxStaticBox(Panel15, ID_STATICBOX6, _("Text Attributes"), wxPoint(165, 32),
                                  wxSize(123, 96), 0, "ID_STATICBOX6");
-    StaticBox6->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME));
+    StaticBox6->SetForegroundColour(CaptionColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWFRAME)));
     SynCkBold = MakeCheck(Panel15, ID_CHECKBOX12, _("Bold"), wxPoint(184, 56), "ID_CHECKBOX12");
     SynCkItalic = MakeCheck(Panel15, ID_CHECKBOX13, _("Italic"), wxPoint(184, 76), "ID_CHECKBOX13");
     SynCkUnderline = MakeCheck(Panel15, ID_CHECKBOX14, _("Underline"), wxPoint(184, 96),
@@ -580,6 +583,7 @@ void Frame::BuildOptionsPane()
     StaticBox2 = new wxStaticBox(Panel14, ID_STATICBOX2, _("List File Options"), wxPoint(0, 128),
                                  wxSize(416, 112), 0, "ID_STATICBOX2");
 
+    FitOptionsPane(*this);
     Notebook5->AddPage(Panel20, _("General"), false);
     Notebook5->AddPage(Panel15, _("Syntax Highlighting"), false);
     Notebook5->AddPage(Panel14, _("Assembler Options"), false);
@@ -636,7 +640,7 @@ void Frame::BuildSimulatorPage()
         {&Frame::BitmapButton8, &ID_BITMAPBUTTON8, "ID_BITMAPBUTTON8", true},
     };
     for (int n = 0; n < 8; ++n) {
-        const wxBitmap picture = LoadPicture("./bmp/hardware/toggleswitchOn.bmp", wxSize(24, 40));
+        const wxBitmap picture = LoadPicture(ProgramFile("bmp/hardware/toggleswitchOn.bmp"), wxSize(24, 40));
         wxBitmapButton* button =
             new wxBitmapButton(Panel9, *switches[n].id, picture, wxPoint(16 + 40 * n, 160),
                                wxDefaultSize, 0, wxDefaultValidator, switches[n].name);
@@ -1094,7 +1098,7 @@ void Frame::BuildToolBarAndDialogs()
         {&Frame::ToolBarItem20, &idToolbarReload, "Reload", "reload.bmp", nullptr},
         {&Frame::ToolBarItem21, &idToolbarRewind, "Rewind", "rewind.bmp", nullptr},
     };
-    const wxString folder = "./bmp/toolbar/";
+    const wxString folder = ProgramFile("bmp/toolbar/");
     for (const auto& tool : tools) {
         const wxBitmap picture = LoadPicture(folder + tool.picture);
         const wxBitmap disabled =
@@ -1148,6 +1152,8 @@ void Frame::BindLayoutEvents()
     Panel10->Bind(wxEVT_PAINT, &Frame::OnPanel10Paint, this, ID_PANEL10);
     Panel11->Bind(wxEVT_PAINT, &Frame::OnPanel11Paint, this, ID_PANEL11);
     Bind(wxEVT_LISTBOX, &Frame::OnListBox3Select, this, ID_LISTBOX3);
+    ListBox3->Bind(wxEVT_LEFT_DOWN, &Frame::OnListBox3Input, this);
+    ListBox3->Bind(wxEVT_KEY_DOWN, &Frame::OnListBox3Input, this);
     Bind(wxEVT_BUTTON, &Frame::OnNewWatchButClick, this, ID_BUTTON30);
     Bind(wxEVT_BUTTON, &Frame::OnClearAllWatchButClick, this, ID_BUTTON31);
     Bind(wxEVT_BUTTON, &Frame::OnQuickButRegClick, this, ID_BUTTON20);

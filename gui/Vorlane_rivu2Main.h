@@ -32,6 +32,7 @@
 #include <wx/toolbar.h>
 
 #include "ListingSearch.h"
+#include "SourceFiles.h"
 #include "SynHighlight.h"
 #include "Watches.h"
 #include "stdcrap.h"
@@ -204,6 +205,8 @@ public:
     void OnBlink(wxTimerEvent& event);
     // The "Output" page forward and, on the simulator page, the keys to it.
     void ShowOutputForRead();
+    wxWindow* ProgramPage = nullptr;  // the page the program brought forward itself (task 32); cleared at reset
+    void KeysBackToRead();            // the keys to the output panel while a read waits on the simulator page
     // Full-screen output on and off; a new output panel each way.
     void ToggleFullscreen();
     void CreateOutputPanel(wxWindow* parent);
@@ -212,6 +215,10 @@ public:
     void ReadText(char* str, uint32_t* size, uint32_t* inNum) override;
     void ReadChar(char* ch) override;
     void RefreshOutput() override;
+    void TakeConsoleText() override;
+    // The console text waiting in OutStream drawn into the image (not shown),
+    // so that what comes after it lands where it would after a Trace.
+    void DrawPendingText();
     void CLR_OUTPUT() override;
     void getrc(int16_t* rc) override;
     void gotorc(int8_t col, int8_t row) override;
@@ -230,7 +237,7 @@ public:
     void unfilledEllipse(int x1, int y1, int x2, int y2) override;
     void setDrawingMode(unsigned mode) override;
     void setPenWidth(unsigned char width) override;
-    void drawText(const char* text, int x, int y) override;
+    void drawText(const char* text, size_t length, int x, int y) override;
     // HardwarePane.cpp
     void OnBitmapButton1Click(wxCommandEvent& event);
     void OnPanel10Paint(wxPaintEvent& event);
@@ -250,6 +257,8 @@ public:
     void OnSimListMenuBoth(wxCommandEvent& event);
     // SimActionPane.cpp
     void OnListBox3Select(wxCommandEvent& event);
+    void OnListBox3Input(wxEvent& event);  // a click or key on the list: its next selection is the user's
+    bool SimActionByUser = false;          // set from that input until the events it causes are handled
     // WatchesPane.cpp
     void OnNewWatchButClick(wxCommandEvent& event);
     void OnClearAllWatchButClick(wxCommandEvent& event);
@@ -558,6 +567,7 @@ private:
     wxMenu* SimMenu;                 // the listing's pop-up menu
     wxTimer RunTimer;                // drives free-running simulation
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
+    std::vector<SourceFileState> OpenFileStates;  // the file of each entry as its page last read or wrote it
 
     // The switch pictures, loaded at the first click.
     wxBitmap SwitchOn;

@@ -74,8 +74,9 @@ class FakeFrame : public SIM_FRAME {
   }
   void setDrawingMode(unsigned mode) override { calls.push_back("setDrawingMode" + args({mode})); }
   void setPenWidth(unsigned char w) override { calls.push_back("setPenWidth" + args({w})); }
-  void drawText(const char *text, int x, int y) override {
-    calls.push_back("drawText(" + std::string(text) + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+  void drawText(const char *text, size_t length, int x, int y) override {
+    calls.push_back("drawText(" + std::string(text, strnlen(text, length)) + "," + std::to_string(x) + "," +
+                    std::to_string(y) + ")");
   }
 
  private:

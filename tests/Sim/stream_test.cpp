@@ -1,6 +1,7 @@
 // The core's text stream type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "stdcrap.h"
@@ -53,4 +54,44 @@ TEST(TextStream, BackspaceRemovesTheLastCharacterOnly) {
   s.Backspace();
   s.Backspace();
   EXPECT_EQ(s.str(), "");
+}
+
+namespace {
+
+EXT_SSTREAM *drained = nullptr;  // the stream under test
+std::string taken;                // what its Drain took, in order
+size_t longest = 0;               // the most text it held when it handed it on
+bool takeNothing = false;
+
+void Take() {
+  longest = std::max(longest, drained->text().size());
+  if (takeNothing) return;
+  taken += drained->text();
+  drained->Clear();
+}
+
+}  // namespace
+
+TEST(TextStream, ADrainedStreamHandsItsTextOnInBoundedPiecesInOrder) {
+  EXT_SSTREAM s(Take);
+  drained = &s;
+  taken.clear();
+  longest = 0;
+  takeNothing = false;
+  std::string text;
+  for (size_t i = 0; i < 3 * EXT_SSTREAM::Limit + 123; ++i) text += static_cast<char>('a' + i % 26);
+  s << "<" << text << '>';
+  for (int i = 0; i < 1000; ++i) s << "0123456789";
+  EXPECT_LE(longest, EXT_SSTREAM::Limit);
+  EXPECT_LT(s.text().size(), EXT_SSTREAM::Limit);
+  std::string ten;
+  for (int i = 0; i < 1000; ++i) ten += "0123456789";
+  EXPECT_EQ(taken + s.str(), "<" + text + ">" + ten);
+
+  // A reader that takes nothing gets the text whole rather than a hang.
+  takeNothing = true;
+  EXT_SSTREAM kept(Take);
+  drained = &kept;
+  kept << text << text;
+  EXPECT_EQ(kept.str(), text + text);
 }

@@ -1,6 +1,9 @@
 // TRAP #15 services through the real step, with a recording frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "CODE9.h"
 #include "FakeFrame.h"
 #include "SIMOPS2.h"
@@ -287,6 +290,38 @@ TEST_F(Trap15Test, LineReadRefusedWithoutRoomBeforeTheEndOfMemory) {
       EXPECT_EQ(mem[a1], 0);
     }
   }
+}
+
+// A frame that takes the console text when the stream hands it on.
+struct TakingFrame : FakeFrame {
+  std::string taken;   // everything taken, in order
+  size_t longest = 0;  // the most the stream held when it handed its text on
+  void TakeConsoleText() override {
+    longest = std::max(longest, OutStream.text().size());
+    taken += OutStream.text();
+    OutStream.Clear();
+  }
+};
+
+// A text without a NUL runs to the end of the memory; it reaches the frame in
+// pieces that never pass the stream's limit, whole and in order.
+TEST_F(Trap15Test, ATextWithoutAnEndReachesTheFrameInBoundedPieces) {
+  TakingFrame taking;
+  MainApp = &taking;
+  for (uint32_t a = 0x2000; a < MEMSIZE; ++a) mem[a] = static_cast<unsigned char>(1 + a % 251);
+  const std::string whole(reinterpret_cast<const char *>(mem.data()) + 0x2000, MEMSIZE - 0x2000);
+  A[1] = 0x2000;
+  for (int task : {10, 13, 14, 17}) {
+    SCOPED_TRACE(task);
+    taking.taken.clear();
+    taking.longest = 0;
+    D[1] = 7;
+    trap(task);
+    EXPECT_LE(taking.longest, EXT_SSTREAM::Limit);
+    const std::string tail = task == 13 ? "\r\n" : task == 17 ? "7" : "";
+    EXPECT_TRUE(taking.taken + out() == whole + tail);
+  }
+  MainApp = &frame;
 }
 
 TEST_F(Trap15Test, NumberAndKeyReads) {

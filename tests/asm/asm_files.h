@@ -123,6 +123,31 @@ inline Assembly assembleFixtureCopy(const std::filesystem::path& fixture, const 
     return a;
 }
 
+// The text with each LF line end replaced by lineEnd ("\r", "\r\n"), and a
+// UTF-8 byte order mark before it when asked.
+inline std::string withLineEnds(const std::string& text, const std::string& lineEnd, bool mark = false) {
+    std::string out = mark ? "\xEF\xBB\xBF" : "";
+    for (char c : text) {
+        if (c == '\n')
+            out += lineEnd;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Assembles a copy of the fixture with other line ends and a mark.
+inline Assembly assembleFixtureAs(const std::filesystem::path& fixture, const AsmOptions& options,
+                                  const std::string& lineEnd, bool mark) {
+    std::filesystem::path folder = scratchFolder();
+    std::filesystem::path source = folder / fixture.filename();
+    writeWholeFile(source, withLineEnds(readWholeFile(fixture), lineEnd, mark));
+    Assembly a = assemblePath(source, options);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return a;
+}
+
 inline std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -44,7 +44,7 @@ const AuditFixture fixtures[] = {
       {10, "ERROR: Branch instruction displacement is out of range or invalid\n"},
       {12, "'Stop' AT 100%\n"},
       {13, "WARNING: END directive missing, starting address not set\n"}}},
-    {"longline", 1, 0, {{10, "ERROR: Invalid opcode\n"}}},
+    {"longline", 1, 0, {{9, "ERROR: Invalid opcode\n"}}},
 };
 
 Assembly assembleAudit(const AuditFixture& f, bool crlf = false) {
@@ -159,6 +159,8 @@ const MessageRow messageTable[] = {
     {0x419, "ERROR: Macro definitions too large\n"},
     {0x41A, "ERROR: Listing file too large\n"},
     {0x41B, "ERROR: S-Record file too large\n"},
+    {0x41C, "ERROR: Too many lines assembled\n"},
+    {0x41D, "ERROR: Line too long (more than 255 characters)\n"},
 };
 
 TEST(AuditMessages, EveryCodeSendsItsText) {

@@ -9,6 +9,7 @@
 
 #include "ASSEMBLE.h"
 #include "asm_files.h"
+#include "output_name_cases.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ TEST_P(GoldenTest, CrLfSourceAssemblesTheSame) {
     expectGolden(GetParam(), assembleFixture(GetParam(), true));
 }
 
+// Lines ending in CR alone, as some editors save them, and a UTF-8 byte order
+// mark before the first line change nothing: the same lines, numbers and code.
+TEST_P(GoldenTest, CrLineEndsAndByteOrderMarkAssembleTheSame) {
+    const Golden& g = GetParam();
+    const std::filesystem::path fixture = goldenFolder / (std::string(g.name) + ".X68");
+    expectGolden(g, assembleFixtureAs(fixture, g.options, "\r", false));
+    expectGolden(g, assembleFixtureAs(fixture, g.options, "\n", true));
+    expectGolden(g, assembleFixtureAs(fixture, g.options, "\r\n", true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenTest, ::testing::ValuesIn(goldens));
 
 // One assembly leaves nothing behind that changes the next: every fixture
@@ -117,14 +128,78 @@ TEST(GoldenMessages, WarningsCountWhenNotShown) {
     EXPECT_EQ(a.listing.find("WARNING"), std::string::npos);
 }
 
-// A physical line of 300 characters is read, numbered and listed as two lines.
-TEST(Driver, LongLineCountsAsTwoLines) {
-    // The second piece starts in column 1: a label alone.
-    std::string longLine = "\tNOP\t;" + std::string(294, 'X');
-    Assembly a = assembleText(longLine + "\n\tFOO\n", withoutWarnings());
-    ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0].first, 3);
-    EXPECT_NE(a.listing.find("Line 3 ERROR: Invalid opcode"), std::string::npos);
+// A line longer than the 255 characters a line holds is read whole: it is
+// one line, numbered as an editor numbers it. Only a cut that takes nothing
+// but comment assembles; any other is one error on that line.
+TEST(Driver, LongLinesAreOneLineEach) {
+    struct Case {
+        const char* what;
+        std::string first;        // line 2 of the source, between ORG and FOO
+        int errorLine;            // 0: line 2 assembles without a message
+        std::string code;         // the S-record bytes at $1000
+    };
+    const std::string dcb = "\tDC.B\t" + [] {
+        std::string s = "1";
+        while (s.size() < 100000)
+            s += ",1";
+        return s;
+    }();
+    const Case cases[] = {
+        {"comment after the instruction", "\tNOP\t;" + std::string(294, 'X'), 0, "4E71"},
+        {"comment line", "* " + std::string(400, 'c'), 0, ""},
+        {"semicolon comment line", std::string(300, ';'), 0, ""},
+        {"100,000-character DC.B", dcb, 2, ""},
+        {"label and long operand", "L\tDC.B\t'" + std::string(300, 'q') + "'", 2, ""},
+        {"semicolon inside quotes", "\tDC.B\t'a ;" + std::string(300, 'q') + "'", 2, ""},
+    };
+    for (const Case& c : cases) {
+        Assembly a = assembleText("\tORG\t$1000\n" + c.first + "\n\tFOO\n\tEND\t$1000\n", withoutWarnings());
+        std::vector<std::pair<int, std::string>> expected;
+        if (c.errorLine != 0)
+            expected.emplace_back(c.errorLine, "ERROR: Line too long (more than 255 characters)\n");
+        expected.emplace_back(3, "ERROR: Invalid opcode\n");
+        EXPECT_EQ(a.messages, expected) << c.what;
+        EXPECT_EQ(a.errors, static_cast<int>(expected.size())) << c.what;
+        // Four source lines, four listing lines with their numbers.
+        EXPECT_EQ(locatedLines(a.listing).size(), 4u) << c.what;
+        EXPECT_NE(a.listing.find("Line 3 ERROR: Invalid opcode"), std::string::npos) << c.what;
+        const SRecordImage image = loadSRecords(a.srec);
+        std::string bytes;
+        for (uint32_t at = 0x1000; image.written[at]; at++) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", image.memory[at]);
+            bytes += hex;
+        }
+        EXPECT_EQ(bytes, c.code) << c.what;
+    }
+}
+
+// A macro body line too long is reported where it stands, once.
+TEST(Driver, LongMacroBodyLineIsReportedOnItsLine) {
+    Assembly a = assembleText("M\tMACRO\n\tDC.B\t" + std::string(300, '1') + "\n\tENDM\n\tM\n\tEND\n",
+                              withoutWarnings());
+    std::vector<std::pair<int, std::string>> expected = {
+        {2, "ERROR: Line too long (more than 255 characters)\n"}};
+    EXPECT_EQ(a.messages, expected);
+}
+
+// An INCLUDE file with its own mark and CR line ends reads as its lines; its
+// messages carry the INCLUDE line's number, and the source goes on counting.
+TEST(Driver, IncludedFileWithMarkAndCrLineEnds) {
+    std::filesystem::path folder = scratchFolder();
+    writeWholeFile(folder / "part.x68", withLineEnds("* part\n\tNOP\n\tBAD1\n", "\r", true));
+    writeWholeFile(folder / "prog.X68",
+                   withLineEnds("\tORG\t$1000\n\tINCLUDE\tpart.x68\n\tBAD2\n\tEND\t$1000\n", "\r", true));
+    Assembly a = assemblePath(folder / "prog.X68", withoutWarnings());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::vector<std::pair<int, std::string>> expected = {{2, "ERROR: Invalid opcode\n"},
+                                                         {3, "ERROR: Invalid opcode\n"}};
+    EXPECT_EQ(a.messages, expected);
+    const SRecordImage image = loadSRecords(a.srec);
+    EXPECT_EQ(image.memory[0x1000], 0x4E);
+    EXPECT_EQ(image.memory[0x1001], 0x71);
+    EXPECT_FALSE(image.written[0x1002]);
 }
 
 TEST(Driver, ListingOnlyWhenAskedFor) {
@@ -148,6 +223,33 @@ TEST(OutputNames, ReplaceTheExtensionOrStayBesideTheSource) {
     EXPECT_EQ(outputName("/work/.X68", ".L68"), "/work/.X68.L68");
     EXPECT_EQ(outputName("ab", ".S68"), "ab.S68");
     EXPECT_EQ(outputName("/w/p.s", ".S68"), "/w/p.s.S68");
+    EXPECT_EQ(outputName("/w/", ".S68"), "");
+    EXPECT_EQ(outputName("", ".L68"), "");
+}
+
+// Sources named as other editors name them: the outputs are written where
+// outputName says, a source named like an output is never written over, and
+// the S-record file holds the program of that source.
+TEST(OutputNames, EverySourceNameAssemblesToTheNamesItGives) {
+    for (const OutputNameCase& c : OUTPUT_NAME_CASES) {
+        std::filesystem::path folder = scratchFolder();
+        // What an earlier exercise left, which the cut name used to load.
+        writeWholeFile(folder / "la.S68", "S1051000AABB8F\nS9031000EC\n");
+        const std::string text = "\tORG\t$2000\n\tMOVEQ\t#7,D0\n\tEND\t$2000\n";
+        const std::filesystem::path source = folder / c.source;
+        writeWholeFile(source, text);
+        EXPECT_EQ(outputName(source.string(), ".L68"), (folder / c.listing).string());
+        EXPECT_EQ(outputName(source.string(), ".S68"), (folder / c.srec).string());
+        assemblePath(source, withoutWarnings());
+        EXPECT_EQ(readWholeFile(source), text) << c.source;
+        EXPECT_NE(readWholeFile(folder / c.listing).find("MOVEQ"), std::string::npos) << c.source;
+        const SRecordImage image = loadSRecords(readWholeFile(folder / c.srec));
+        EXPECT_EQ(image.start, 0x2000u) << c.source;
+        EXPECT_EQ(image.memory[0x2000], 0x70) << c.source;
+        EXPECT_EQ(image.memory[0x2001], 0x07) << c.source;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 }
 
 // A source without a four-character extension gets its outputs beside it,

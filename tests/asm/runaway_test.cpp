@@ -312,4 +312,79 @@ TEST_F(Runaway, FullMemoryImageStillAssembles) {
     }
 }
 
+// A macro of a hundred lines that calls itself twice: the expansion bound
+// alone lets ten million lines through, each with its message when they are
+// bad. The lines of a pass are bounded, and the message list gets at most a
+// thousand messages and one that says the rest are left out, with the
+// listing on and off, for bad lines, good ones and warnings.
+TEST_F(Runaway, SelfCallingMacroOfManyLinesEndsPromptly) {
+    const std::vector<std::pair<const char*, std::string>> bodies = {
+        {"bad lines", "\tXYZZY\tD0\n"},
+        {"good lines", "\tNOP\n"},
+        {"warnings", "\tMOVE.L\t#'ABCDE',D0\n"},
+    };
+    for (const auto& body : bodies) {
+        const std::string text = "M\tMACRO\n" + repeated(body.second, 100) + "\tM\t\\1-1\n\tM\t\\1-1\n\tENDM\n\tM\t20\n";
+        for (bool list : {false, true}) {
+            AsmOptions options;
+            options.list = list;
+            const Outcome o = run(text, options);
+            const std::string what = std::string(body.first) + (list ? ", listing on" : ", listing off");
+            ASSERT_TRUE(o.ended) << what;
+            EXPECT_GE(o.errors, 1) << what;
+            EXPECT_FALSE(o.hasSrec) << what;
+            EXPECT_TRUE(o.leftovers.empty()) << what;
+            EXPECT_TRUE(o.said("Too many lines assembled") || o.said("too large")) << what;
+            EXPECT_LE(o.messages.size(), 1010u) << what;
+            if (o.errors + o.warnings > 1000) {
+                EXPECT_TRUE(o.said("Too many errors and warnings, the rest are not shown")) << what;
+            }
+        }
+    }
+}
+
+// Past a thousand messages the list gets one more that says so; the counts
+// and the listing still hold every one, and a bound that stops the assembly
+// still reaches the list.
+TEST_F(Runaway, MessagesStopAfterAThousand) {
+    const Outcome o = run(repeated("\tXYZZY\n", 1500) + repeated("\tMOVE.L\t#'ABCDE',D0\n", 20) + "\tEND\t0\n");
+    ASSERT_TRUE(o.ended);
+    EXPECT_EQ(o.errors, 1500);
+    EXPECT_EQ(o.warnings, 20);
+    ASSERT_EQ(o.messages.size(), 1001u);
+    EXPECT_EQ(o.messages[999], "ERROR: Invalid opcode");
+    EXPECT_EQ(o.messages[1000], "ERROR: Too many errors and warnings, the rest are not shown");
+    const std::string listing = readWholeFile(folder / "prog.L68");
+    size_t listed = 0;
+    for (size_t at = listing.find("ERROR: Invalid opcode"); at != std::string::npos;
+         at = listing.find("ERROR: Invalid opcode", at + 1))
+        listed++;
+    EXPECT_EQ(listed, 1500u);
+
+    const Outcome stopped = run(repeated("\tXYZZY\n", 1500) +
+                                "M\tMACRO\n\tIFNE\t\\1\n\tM\t\\1-1\n\tM\t\\1-1\n\tENDC\n\tENDM\n\tM\t20\n\tEND\t0\n");
+    ASSERT_TRUE(stopped.ended);
+    EXPECT_EQ(stopped.messages.size(), 1002u);
+    EXPECT_TRUE(stopped.said("Too many macro expansions"));
+}
+
+// Sources of more than a million lines, whole or through INCLUDE, are no
+// runaway: they assemble.
+TEST_F(Runaway, MillionLineSourcesStillAssemble) {
+    const std::string lines = repeated("\tNOP\n", 1100000);
+    writeFile("big.x68", lines);
+    for (const std::string& text : {"\tORG\t$1000\n" + lines + "\tEND\t$1000\n",
+                                    std::string("\tORG\t$1000\n\tINCLUDE\tbig.x68\n\tEND\t$1000\n")}) {
+        AsmOptions options;
+        options.list = false;
+        const Outcome o = run(text, options);
+        ASSERT_TRUE(o.ended);
+        EXPECT_EQ(o.errors, 0) << (o.messages.empty() ? "" : o.messages[0]);
+        ASSERT_TRUE(o.hasSrec);
+        const SRecordImage image = loadSRecords(readWholeFile(folder / "prog.S68"));
+        EXPECT_EQ(image.memory[0x1000 + 2 * 1100000 - 1], 0x71);
+        EXPECT_FALSE(image.written[0x1000 + 2 * 1100000]);
+    }
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(PrintErrorTest, CodesWithoutMessages) {
     WARflag = true;
     printError(nullptr, E_REG_MULT_DEFS, 1);
     printError(nullptr, 0x10B, 2);
-    printError(nullptr, 0x41C, 3);
+    printError(nullptr, 0x41E, 3);
     ASSERT_EQ(recorder.messages.size(), 3u);
     EXPECT_EQ(recorder.messages[0].second, "ERROR: No message defined\n");
     EXPECT_EQ(recorder.messages[1].second, "WARNING: No message defined\n");

@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "HEADER.h"
 #include "Vorlane_rivu2Main.h"
 
 typedef Vorlane_rivu2Frame Frame;
@@ -47,6 +48,26 @@ struct FramePeer {
     static std::vector<wxString>& OpenFilename(Frame& f) { return f.OpenFilename; }
     static wxString& StdFile(Frame& f) { return f.StdFile; }
     static wxTimer& AutoTraceTimer(Frame& f) { return f.AutoTraceTimer; }
+};
+
+// While it lives, the program's path is `program`: frames built meanwhile
+// look for their own files (pictures, settings) in its folder.
+class ProgramPathAs {
+public:
+    explicit ProgramPathAs(const wxString& program) : kept(ProgramPath)
+    {
+        path() = program;
+        ProgramPath = [] { return path(); };
+    }
+    ~ProgramPathAs() { ProgramPath = kept; }
+
+private:
+    static wxString& path()
+    {
+        static wxString p;
+        return p;
+    }
+    ProgramPathSource kept;
 };
 
 // How many of the recorded handler calls are `want`.

@@ -82,12 +82,14 @@ protected:
     }
 
     // Clicks a tab of the main notebook with the real mouse.
-    void ClickTab(int page)
+    void ClickTab(int page) { ClickTab(frame->Notebook1, page); }
+
+    // Clicks a tab of a notebook with the real mouse.
+    void ClickTab(wxNotebook* book, int page)
     {
-        wxNotebook* book = frame->Notebook1;
         const wxSize size = book->GetSize();
         for (int y = 0; y < size.y; y += 3)
-            for (int x = 0; x < 120 && x < size.x; x += 3)
+            for (int x = 0; x < size.x; x += 3)
                 if (book->HitTest(wxPoint(x, y)) == page) {
                     wxUIActionSimulator mouse;
                     mouse.MouseMove(book->ClientToScreen(wxPoint(x + 6, y + 6)));

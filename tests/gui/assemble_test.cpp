@@ -188,6 +188,24 @@ TEST_F(AssembleTest, AutoSaveOfANewPageCancelledAssemblesNothing)
     EXPECT_EQ(editor::boxes[0].caption, "Assembler Status - fresh.X68");
 }
 
+TEST_F(AssembleTest, APageWithoutAFileSaysWhyNothingIsAssembled)
+{
+    OpenSource("faulty.X68", FAULTY);
+    Command(Frame::idMenuProjectAssemble);
+    ASSERT_EQ(Messages().size(), 3u);
+    editor::boxes.clear();
+    editor::dialogPresets.clear();
+    frame->AsmAutoSave->SetValue(false);
+    frame->FileNotebook->SetSelection(0);
+    Command(Frame::idMenuProjectAssemble);
+    ASSERT_EQ(editor::boxes.size(), 1u);
+    EXPECT_EQ(editor::boxes[0].caption, "Assembler Status - " + Names()[0]);
+    EXPECT_TRUE(editor::boxes[0].text.StartsWith("This page has not been saved yet")) << editor::boxes[0].text;
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Title(0), Names()[0] + "*");
+    EXPECT_TRUE(editor::dialogPresets.empty()) << "no Save As without auto save";
+}
+
 TEST_F(AssembleTest, ADoubleClickedMessageTakesTheCaretToItsLine)
 {
     OpenSource("faulty.X68", FAULTY);

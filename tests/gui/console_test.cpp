@@ -4,66 +4,8 @@
 // pane) and build/gui-demo-output-image.png (the whole output image).
 #include <cstring>
 
-#include "SimulatorTest.h"
+#include "ConsoleTest.h"
 #include "XServer.h"
-
-namespace {
-
-const uint32_t Buf = 0x2000;  // where the programs below read their line
-
-// A program that reads with task `task` (a line into Buf for task 2), then halts.
-std::string ReadProgram(int task)
-{
-    return "        ORG     $1000\n"
-           "START:  LEA     $2000,A1\n"
-           "        MOVE.B  #" + std::to_string(task) + ",D0\n"
-           "        TRAP    #15\n"
-           "        MOVE.B  #9,D0\n"
-           "        TRAP    #15\n"
-           "        END     START\n";
-}
-
-}  // namespace
-
-class ConsoleTest : public SimulatorTest {
-protected:
-    // Loads the program, runs it up to its read, with the output pane in front.
-    void RunToRead(const std::string& source)
-    {
-        Program(source);
-        EnterSimulator();
-        Tool(Frame::idToolbarRun);
-        for (int waited = 0; waited < 2000 && !Waiting(); waited += 10)
-            PumpEvents(10);
-        ASSERT_TRUE(Waiting()) << "the program waits for the keyboard";
-        ASSERT_TRUE(running);
-        ASSERT_EQ(wxWindow::FindFocus(), frame->Panel4) << "the output pane has the keys";
-    }
-    bool Waiting() const { return frame->OutWindowData->WaitingText || frame->OutWindowData->WaitingChar; }
-    void Keys(const char* text)
-    {
-        wxUIActionSimulator keys;
-        keys.Text(text);
-        PumpEvents(60);
-    }
-    void Key(int code, int modifiers = wxMOD_NONE)
-    {
-        wxUIActionSimulator keys;
-        keys.Char(code, modifiers);
-        PumpEvents(60);
-    }
-    std::string Line(size_t n) const { return std::string(reinterpret_cast<const char*>(memory) + Buf, n); }
-    // Whether any pixel of the image in the box is white.
-    bool AnyWhite(int x0, int y0, int x1, int y1) const
-    {
-        const std::vector<uint32_t>& image = frame->OutWindowData->Image();
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (image[y * OUT_WINDOW::Width + x] == OUT_WINDOW::White)
-                    return true;
-        return false;
-    }
-};
 
 TEST_F(ConsoleTest, ALineReadTakesTheTypedLetters)
 {

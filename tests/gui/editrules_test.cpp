@@ -58,11 +58,3 @@ TEST(EditRules, SmallListingDropsTheCodeColumnUpToTheLastCodeLine)
     ShortenListing(noCode);
     EXPECT_EQ(noCode, kept);
 }
-
-TEST(EditRules, ListingFileReplacesTheLastFourCharacters)
-{
-    EXPECT_EQ(ListingFileFor("/home/s/prog.X68"), "/home/s/prog.L68");
-    EXPECT_EQ(ListingFileFor(".X68"), ".L68");
-    EXPECT_EQ(ListingFileFor("a.x"), "");
-    EXPECT_EQ(ListingFileFor(""), "");
-}

@@ -225,13 +225,13 @@ TEST_F(HardwarePaneTest, ClickFromAnotherSourceIsRefused)
 
 TEST_F(HardwarePaneTest, MissingPicturesAreDrawnInstead)
 {
-    // Run from a folder without ./bmp/hardware/: the first click loads the pictures.
-    const wxString folder = wxGetCwd();
-    ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+    // A program whose folder has no bmp/hardware/: the first click loads the pictures.
     memory[0xE00012] = 0xFF;
-    ClickAt(frame->BitmapButton1,
-            wxPoint(frame->BitmapButton1->GetClientSize().x / 2, frame->BitmapButton1->GetClientSize().y / 2));
-    wxSetWorkingDirectory(folder);
+    {
+        ProgramPathAs program(wxFileName::GetTempDir() + "/vorlane");
+        ClickAt(frame->BitmapButton1,
+                wxPoint(frame->BitmapButton1->GetClientSize().x / 2, frame->BitmapButton1->GetClientSize().y / 2));
+    }
     EXPECT_EQ(memory[0xE00012], 0x7F);
     const wxImage off = frame->BitmapButton1->GetBitmapLabel().ConvertToImage();
     ASSERT_TRUE(off.IsOk());

@@ -144,25 +144,58 @@ TEST(LoadPicture, MissingFileGivesAnEmptyPictureSilently)
     }
 }
 
+namespace {
+
+bool SamePicture(const wxBitmap& shown, const wxString& file)
+{
+    const wxImage a = shown.ConvertToImage(), b(file);
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+}  // namespace
+
 TEST(MissingPictures, TheFrameStillStartsWithoutAnyMessage)
 {
-    const wxString here = wxGetCwd();
     const wxString empty = wxFileName::CreateTempFileName("vorlane-nobmp");
     wxRemoveFile(empty);
     ASSERT_TRUE(wxMkdir(empty));
-    ASSERT_TRUE(wxSetWorkingDirectory(empty));
     const int errors = probe::loggedErrors;
     const int asserts = probe::asserts;
+    {
+        // A program whose folder holds no pictures.
+        ProgramPathAs program(empty + "/vorlane");
+        Frame* frame = new Frame(nullptr, -1);
+        wxWeakRef<Frame> alive(frame);
+        EXPECT_TRUE(frame->ToolBarItem1->GetNormalBitmap().IsOk());
+        EXPECT_FALSE(SamePicture(frame->ToolBarItem1->GetNormalBitmap(), VORLANE_SOURCE_DIR "/bmp/toolbar/new.bmp"));
+        EXPECT_TRUE(frame->BitmapButton1->GetBitmapLabel().IsOk());
+        frame->Close(true);
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(alive);
+    }
+    EXPECT_EQ(probe::loggedErrors, errors);
+    EXPECT_EQ(probe::asserts, asserts);
+    PumpEvents(50);
+    wxRmdir(empty);
+}
+
+// Started from any folder (a student's own), the program shows its pictures.
+TEST(ProgramPictures, AreFoundBesideTheProgramWhateverFolderItStartsIn)
+{
+    const wxString here = wxGetCwd();
+    const wxString elsewhere = wxFileName::CreateTempFileName("vorlane-cwd");
+    wxRemoveFile(elsewhere);
+    ASSERT_TRUE(wxMkdir(elsewhere));
+    ASSERT_TRUE(wxSetWorkingDirectory(elsewhere));
     Frame* frame = new Frame(nullptr, -1);
     wxWeakRef<Frame> alive(frame);
-    EXPECT_TRUE(frame->ToolBarItem1->GetNormalBitmap().IsOk());
-    EXPECT_TRUE(frame->BitmapButton1->GetBitmapLabel().IsOk());
+    wxSetWorkingDirectory(here);
+    EXPECT_TRUE(SamePicture(frame->ToolBarItem1->GetNormalBitmap(), VORLANE_SOURCE_DIR "/bmp/toolbar/new.bmp"));
+    EXPECT_TRUE(SamePicture(frame->ToolBarItem13->GetNormalBitmap(), VORLANE_SOURCE_DIR "/bmp/toolbar/assemble.bmp"));
+    EXPECT_TRUE(SamePicture(frame->BitmapButton1->GetBitmapLabel(), VORLANE_SOURCE_DIR "/bmp/hardware/toggleswitchOn.bmp"));
     frame->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(alive);
-    EXPECT_EQ(probe::loggedErrors, errors);
-    EXPECT_EQ(probe::asserts, asserts);
-    wxSetWorkingDirectory(here);
-    PumpEvents(50);
-    wxRmdir(empty);
+    wxRmdir(elsewhere);
 }

@@ -165,11 +165,9 @@ TEST_F(OptionsMenuTest, SmallListingOnAndOff)
 TEST_F(OptionsMenuTest, FullListingWithoutAPathLeavesTheList)
 {
     frame->ListBox1->Set(wxArrayString(1, &SHORT_LINE_TEXT));
-    for (const char* path : {"", "a.x"}) {
-        FramePeer::OpenFilepath(*frame)[0] = path;
-        Command(Frame::idMenuOptionsSL);
-        EXPECT_EQ(Items(), std::vector<wxString>{SHORT_LINE}) << path;
-    }
+    FramePeer::OpenFilepath(*frame)[0] = "";
+    Command(Frame::idMenuOptionsSL);
+    EXPECT_EQ(Items(), std::vector<wxString>{SHORT_LINE});
     frame->FileNotebook->DeletePage(0);
     Command(Frame::idMenuOptionsSL);
     EXPECT_EQ(Items(), std::vector<wxString>{SHORT_LINE});

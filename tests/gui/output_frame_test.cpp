@@ -155,15 +155,13 @@ TEST_F(OutputFrameTest, TextAndDrawingOfAProgramShowInThePanel)
         .storeAt(CodeAt);
     Run(CodeAt);
 
-    // Drawing goes into the image at once; text waits in the stream.
+    // Drawing goes into the image at once, after the text printed before it.
     EXPECT_EQ(out->getPixel(150, 120), Red);
-    EXPECT_EQ(OutStream.str(), "Hi");
-    EXPECT_FALSE(AnyWhite(*out, 0, 0, 2 * out->CharWidth(), 15));
+    EXPECT_EQ(OutStream.str(), "");
+    EXPECT_TRUE(AnyWhite(*out, 0, 0, 2 * out->CharWidth(), 15)) << "the text is drawn at (0, 0)";
     EXPECT_EQ(out->ShownPixel(150, 120), 0u) << "nothing is shown before the refresh";
 
     frame->RefreshOutput();
-    EXPECT_EQ(OutStream.str(), "");
-    EXPECT_TRUE(AnyWhite(*out, 0, 0, 2 * out->CharWidth(), 15)) << "the text is drawn at (0, 0)";
     EXPECT_EQ(out->CursorX, 2 * out->CharWidth());
     EXPECT_EQ(out->CursorY, 0);
     int differing = 0;

@@ -452,6 +452,152 @@ TEST_F(OutWindowTest, TextBelowTheLastRowIsNotSeen)
     EXPECT_EQ(ow.CursorX, 640 + 5 * ow.CharWidth());
 }
 
+// A text far longer than a row shows what its characters inside the image
+// show, and leaves the cursor where the cursor rules put it: each case is
+// compared with a short text of the same picture and a hand-worked cursor.
+TEST_F(OutWindowTest, ALongTextShowsItsVisiblePartAndMovesTheCursorByAll)
+{
+    const int cw = ow.CharWidth();
+    const size_t n = size_t{2} << 20;  // 2 MiB
+    const std::string many(n, 'W'), some(100, 'W');
+    struct Case {
+        const char* what;
+        int8_t col, row;      // cursor before
+        std::string text;     // the long text
+        std::string same;     // a short text that shows the same
+        long long x, y;       // cursor after
+    };
+    const Case cases[] = {
+        {"one row", 0, 0, "HI" + many, "HI" + some, (2 + static_cast<long long>(n)) * cw, 0},
+        {"then CR LF", 0, 1, many + "\r\nOK", some + "\r\nOK", 2LL * cw, 30},
+        {"then LF alone", 0, 0, many + "\nB", some + "\nB", (static_cast<long long>(n) + 1) * cw, 15},
+        {"from left of the edge", -100, 2, many, std::string(200, 'W'), (static_cast<long long>(n) - 100) * cw, 30},
+        {"below the last row", 0, 40, many + "\r\n", "", 0, 41 * 15},
+        {"no-width characters", 0, 3, "A" + std::string(n, '\xAD') + "B", "A\xAD" "B", 2LL * cw, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ow.CLR_OUTPUT();
+        ow.gotorc(c.col, c.row);
+        ow.DrawConsoleText(c.same);
+        const std::vector<uint32_t> expected = ow.Image();
+        ow.CLR_OUTPUT();
+        ow.gotorc(c.col, c.row);
+        ow.DrawConsoleText(c.text);
+        EXPECT_EQ(ow.CursorX, c.x);
+        EXPECT_EQ(ow.CursorY, c.y);
+        EXPECT_TRUE(ow.Image() == expected);
+        // In pieces, as the stream hands them on, cut inside the visible part too.
+        ow.CLR_OUTPUT();
+        ow.gotorc(c.col, c.row);
+        for (size_t at = 0; at < c.text.size(); at += 37)
+            ow.FeedConsoleText(c.text.data() + at, std::min<size_t>(37, c.text.size() - at));
+        ow.DrawConsoleText("");
+        EXPECT_EQ(ow.CursorX, c.x);
+        EXPECT_EQ(ow.CursorY, c.y);
+        EXPECT_TRUE(ow.Image() == expected);
+    }
+
+    // The cursor stops growing where it always has.
+    ow.CLR_OUTPUT();
+    ow.CursorX = (1 << 30) - 100;
+    ow.DrawConsoleText(many);
+    EXPECT_EQ(ow.CursorX, 1 << 30);
+}
+
+// Text fed in pieces is drawn before anything else acts: the picture is the
+// one of the whole text drawn first.
+TEST_F(OutWindowTest, TextFedInPiecesIsDrawnBeforeTheNextOperation)
+{
+    const int cw = ow.CharWidth();
+    ow.DrawConsoleText("ABC");
+    ow.gotorc(0, 2);
+    ow.DrawConsoleText("DEF");
+    ow.setDrawingMode(14);
+    ow.rectangle(0, 0, 3 * cw, 15);
+    const std::vector<uint32_t> expected = ow.Image();
+
+    ow.CLR_OUTPUT();
+    ow.FeedConsoleText("AB", 2);
+    ow.FeedConsoleText("C", 1);
+    ow.gotorc(0, 2);
+    EXPECT_EQ(ow.CursorX, 0) << "the cursor moved after the text was drawn";
+    ow.FeedConsoleText("DEF", 3);
+    ow.setDrawingMode(14);  // the text was fed in copy mode
+    int16_t rc = 0;
+    ow.getrc(&rc);
+    EXPECT_EQ(rc, 0x0203);
+    ow.rectangle(0, 0, 3 * cw, 15);
+    EXPECT_TRUE(ow.Image() == expected);
+
+    // A clear drops what was fed: nothing of it shows afterwards.
+    ow.FeedConsoleText("GONE", 4);
+    ow.CLR_OUTPUT();
+    ow.DrawConsoleText("");
+    EXPECT_EQ(Changed(ow).count, 0);
+    EXPECT_EQ(ow.CursorX, 0);
+}
+
+// drawText reads no further than the right edge: a text without an end in
+// the memory shows as its first characters do.
+TEST_F(OutWindowTest, DrawTextOfAnEndlessTextShowsItsVisiblePart)
+{
+    const int cw = ow.CharWidth();
+    const std::vector<char> memory(size_t{16} << 20, 'W');  // no NUL anywhere
+    struct Case {
+        int x;
+        std::string same;  // a short text drawn at 0 that shows the same
+    };
+    // From -32768 the characters reach the image after 32768 / cw of them.
+    const Case cases[] = {{10, " " + std::string(100, 'W')}, {-32768, std::string(100, 'W')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ow.CLR_OUTPUT();
+        if (c.x == 10)
+            ow.drawText(c.same.c_str(), 10 - cw, 20);
+        else
+            ow.drawText(c.same.c_str(), -32768 + (32768 / cw) * cw, 20);
+        const std::vector<uint32_t> expected = ow.Image();
+        ASSERT_GT(Changed(ow).count, 0);
+        ow.CLR_OUTPUT();
+        ow.drawText(memory.data(), c.x, 20, memory.size());
+        EXPECT_TRUE(ow.Image() == expected);
+    }
+}
+
+// A box far larger than the image covers it as the image-sized box would.
+TEST_F(OutWindowTest, AHugeRectangleFillsTheImage)
+{
+    for (unsigned mode : {4u, 14u}) {
+        SCOPED_TRACE(mode);
+        ow.CLR_OUTPUT();
+        ow.setDrawingMode(4);
+        ow.setLineColor(0x00102030);
+        ow.setFillColor(0x00102030);
+        ow.rectangle(0, 0, 320, 480);  // the left half lit first
+        ow.setDrawingMode(mode);
+        ow.setFillColor(0x000000FF);
+        ow.rectangle(-32768, -32768, 32767, 32767);
+        for (int y = 0; y < OUT_WINDOW::Height; y += 7)
+            for (int x = 0; x < OUT_WINDOW::Width; x += 5) {
+                const uint32_t before = x < 320 ? 0x00102030u : 0u;
+                ASSERT_EQ(ow.getPixel(x, y), ApplyRop(static_cast<int>(mode), 0xFF, before)) << x << "," << y;
+            }
+    }
+    // Its outline shows where it crosses the image.
+    ow.CLR_OUTPUT();
+    ow.setPenWidth(2);
+    ow.setLineColor(0x0000FF00);
+    ow.setFillColor(0x000000FF);
+    ow.rectangle(-100, 100, 32767, 200);
+    EXPECT_EQ(ow.getPixel(0, 100), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(639, 101), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(639, 102), 0x000000FFu);
+    EXPECT_EQ(ow.getPixel(0, 199), 0x0000FF00u);
+    EXPECT_EQ(ow.getPixel(0, 200), 0u);
+    EXPECT_EQ(ow.getPixel(0, 99), 0u);
+}
+
 TEST_F(OutWindowTest, TextIsWhiteWhateverThePen)
 {
     ow.setLineColor(0x000000FF);

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,10 +32,11 @@ int WaitFor(pid_t pid, int ms)
     return -1;
 }
 
-// Starts argv[0] with `args` in `dir`, waits for its window, asks it to close
-// and checks that it ends cleanly without sanitizer reports.
+// Starts argv[0] with `args` in `dir`, waits for its window, runs `shown` on
+// the running program, asks it to close and checks that it ends cleanly
+// without sanitizer reports.
 void StartShowAndClose(const std::vector<std::string>& args, const std::string& dir,
-                       const std::string& logName)
+                       const std::string& logName, const std::function<void(pid_t)>& shown = nullptr)
 {
     const std::string log = VORLANE_BUILD_DIR "/" + logName;
     posix_spawn_file_actions_t actions;
@@ -68,6 +71,8 @@ void StartShowAndClose(const std::vector<std::string>& args, const std::string& 
         FAIL() << "the program showed no window titled \"Vorlane Port\"";
     }
     usleep(300000);  // let it settle into its event loop
+    if (shown)
+        shown(pid);
     ASSERT_TRUE(AskToClose(window));
     const int status = WaitFor(pid, 15000);
     if (status == -1) {
@@ -95,13 +100,21 @@ TEST(Program, StartsWithAFileArgumentAndClosesCleanly)
                       "vorlane-program-test.log");
 }
 
-// As a new user starts it from the README: ./run.sh with a relative file name.
+// As a new user starts it from the README, from a folder of their own with a
+// file of that folder: the program stays there, where its dialogs then open.
 TEST(Program, RunScriptOpensTheWindowWithARelativeFile)
 {
+    const std::string own = VORLANE_BUILD_DIR "/run_script_user";
+    std::filesystem::remove_all(own);
+    std::filesystem::create_directories(own);
+    std::filesystem::copy_file(VORLANE_SOURCE_DIR "/tests/gui/fixtures/hello.X68", own + "/hello.X68");
     setenv("BUILD_DIR", VORLANE_BUILD_DIR, 1);
     setenv("SANITIZE", VORLANE_SANITIZED ? "1" : "0", 1);
-    StartShowAndClose({"./run.sh", "tests/gui/fixtures/hello.X68"}, VORLANE_SOURCE_DIR,
-                      "vorlane-run-script-test.log");
+    StartShowAndClose({VORLANE_SOURCE_DIR "/run.sh", "hello.X68"}, own, "vorlane-run-script-test.log",
+                      [&](pid_t pid) {
+                          EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd"),
+                                    std::filesystem::path(own));
+                      });
     unsetenv("BUILD_DIR");
     unsetenv("SANITIZE");
 }

@@ -389,18 +389,6 @@ TEST_F(SimulatorTest, RegisterTransferFollowsTheStackPointerOfTheMode)
     EXPECT_EQ(frame->TextCtrlD1->GetValue(), "00000000");
 }
 
-TEST_F(SimulatorTest, SelectingASimActionItemShowsTheDebugBox)
-{
-    Program(kNops);
-    EnterSimulator();
-    wxCommandEvent select(wxEVT_LISTBOX, Frame::ID_LISTBOX3);
-    select.SetEventObject(frame->ListBox3);
-    frame->ListBox3->GetEventHandler()->ProcessEvent(select);
-    ASSERT_EQ(simtest::boxes.size(), 1u);
-    EXPECT_EQ(simtest::boxes[0].text, "Not Currently Implemented");
-    EXPECT_EQ(simtest::boxes[0].caption, "Debug Msg...");
-}
-
 TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
 {
     Program(kNops);

@@ -1,6 +1,7 @@
 // The editor's file and title rules on their own, without a window.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <wx/accel.h>
 
 #include "SourceFiles.h"
+#include "../deadline.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +143,95 @@ TEST(SourceFileWrites, AFailedWriteSaysWhyAndLeavesNothing)
     EXPECT_FALSE(WriteFileBytes((folder / "missing" / "a.X68").string(), "text", error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(SourceFileWrites, AFileWithoutWritePermissionIsRefused)
+{
+    const fs::path folder = Folder("readonly");
+    const fs::path file = folder / "a.X68";
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    std::string error;
+    EXPECT_FALSE(WriteFileBytes(file.string(), "new", error));
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(Bytes(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a scratch file was left";
+    // Through a link the file it names is the one judged.
+    fs::create_symlink("a.X68", folder / "link.X68");
+    EXPECT_FALSE(WriteFileBytes((folder / "link.X68").string(), "new", error));
+    EXPECT_EQ(Bytes(file), "old");
+}
+
+TEST(SourceFileWrites, OwnerAndGroupAreKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file away";
+    const fs::path folder = Folder("owner");
+    const fs::path file = folder / "a.X68";
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(file.c_str(), 02664), 0);
+    std::string error, note = "unset";
+    ASSERT_TRUE(WriteFileBytes(file.string(), "new", error, &note)) << error;
+    EXPECT_EQ(note, "");
+    struct stat info;
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(info.st_mode & 07777, 02664u) << "the set-group bit goes with the change of owner unless set after it";
+}
+
+// As an ordinary user, in a folder anyone may write: the system's own answer
+// decides, and a file of another user is saved with a word about its owner.
+TEST(SourceFileWrites, AnOrdinaryUserGetsTheSystemsAnswer)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    const fs::path folder = Folder("user");
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const uid_t nobody = 65534;
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        const char* outcome;  // what the save reports
+    } rows[] = {
+        {"own-readonly.X68", nobody, 0444, "refused: Permission denied"},
+        {"theirs.X68", 0, 0644, "refused: Permission denied"},
+        {"shared.X68", 0, 0666, "saved: its owner and group could not be kept (Operation not permitted)"},
+        {"own.X68", nobody, 0644, "saved: "},
+    };
+    for (const auto& r : rows) {
+        std::ofstream(folder / r.name) << "old";
+        ASSERT_EQ(chown((folder / r.name).c_str(), r.owner, r.owner), 0);
+        ASSERT_EQ(chmod((folder / r.name).c_str(), r.mode), 0);
+    }
+    const ChildOutcome child = runWithDeadline(
+        [&](int fd) {
+            if (setgroups(0, nullptr) != 0 || setegid(nobody) != 0 || seteuid(nobody) != 0) {
+                writeAll(fd, "could not become nobody\n");
+                return;
+            }
+            for (const auto& r : rows) {
+                std::string error, note;
+                const bool saved = WriteFileBytes((folder / r.name).string(), "new", error, &note);
+                writeAll(fd, std::string(saved ? "saved: " + note : "refused: " + error) + "\n");
+            }
+        },
+        20);
+    ASSERT_TRUE(child.ended);
+    std::string expected;
+    for (const auto& r : rows)
+        expected += std::string(r.outcome) + "\n";
+    EXPECT_EQ(child.report, expected);
+    for (const auto& r : rows) {
+        const bool saved = std::string(r.outcome).rfind("saved", 0) == 0;
+        EXPECT_EQ(Bytes(folder / r.name), saved ? "new" : "old") << r.name;
+        struct stat info;
+        ASSERT_EQ(stat((folder / r.name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, r.mode) << r.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4) << "a scratch file was left";
 }
 
 TEST(SourceFileReads, TellMissingFromUnreadable)

@@ -4,6 +4,7 @@
 
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/stc/stc.h>
 
@@ -200,12 +201,43 @@ TEST_F(StartTest, AFileThatCannotBeReadIsReportedAndANewPageOpens)
     EXPECT_TRUE(frame->FileNotebook->GetPageText(0).EndsWith(".X68*"));
 }
 
-TEST_F(StartTest, BareFileNameIsTitleAndPath)
+// Started as `vorlane prog.X68` from the file's folder: the path is made whole
+// at once, so Assemble and the simulator page work wherever the folder is later.
+TEST_F(StartTest, ABareFileNameIsFoundFromTheStartingFolder)
 {
-    CommandLine args({"plain.X68"});
-    Start();
-    EXPECT_EQ(frame->FileNotebook->GetPageText(0), "plain.X68^");
-    EXPECT_EQ(FramePeer::OpenFilepath(*frame)[0], "plain.X68");
+    const std::string folder = VORLANE_BUILD_DIR "/startup_bare";
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    ASSERT_TRUE(wxCopyFile(fixture, folder + "/prog.X68"));
+    const wxString here = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    {
+        CommandLine args({"./prog.X68"});
+        Start();
+    }
+    wxSetWorkingDirectory(here);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(frame->FileNotebook->GetPageText(0), "prog.X68^");
+    EXPECT_EQ(FramePeer::OpenFilepath(*frame)[0], wxString(folder + "/prog.X68"));
+    EXPECT_EQ(ToCore(Page(frame, 0)->GetValue()), FileBytes(fixture));
+    // The page knows its file as read: saving it asks nothing.
+    wxCommandEvent save(wxEVT_MENU, Frame::idMenuFileSave);
+    frame->OnMenuSave(save);
+    EXPECT_EQ(boxes, 0) << boxText;
+    EXPECT_EQ(FileBytes(folder + "/prog.X68"), FileBytes(fixture));
+
+    // Into the simulator page: assembled beside the source, "Execute Now?" answered Yes, loaded.
+    SetMessageBoxHook([](const wxString& text, const wxString& caption, long style, wxWindow* parent) {
+        CountBox(text, caption, style, parent);
+        return static_cast<int>(wxYES);
+    });
+    frame->Notebook1->SetSelection(1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(boxText.EndsWith("Execute Now?")) << boxText;
+    EXPECT_TRUE(wxFileExists(folder + "/prog.S68"));
+    EXPECT_EQ(frame->Notebook1->GetSelection(), 1);
+    EXPECT_TRUE(FramePeer::SimInit(*frame));
+    frame->Notebook1->SetSelection(0);
 }
 
 TEST_F(StartTest, ProgramDirectoryComesFromTheStandardPaths)

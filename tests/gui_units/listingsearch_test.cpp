@@ -76,3 +76,63 @@ TEST(ListingSearch, EdgeCases)
     const auto lines = Lines({"00001000", "00001000  4E71", "00001002  4E71"});
     EXPECT_EQ(FindListingLine(lines, -1, "00003000"), 2) << "the last line when nothing sorts after";
 }
+
+// A warning or error line has no address; it sits between the lines of one
+// address, before the instruction it belongs to.
+TEST(ListingSearch, StepsOverMessageLines)
+{
+    const auto label = Lines({
+        "00001000                             1          ORG     $1000",
+        "00001000  4E71                       2  START:  NOP",
+        "00001002                             3  THERE:",
+        "Line 4 WARNING: ASCII constant exceeds 4 characters",
+        "00001002  0686 42434445              4          ADD.L   #'ABCDE',D6",
+        "00001008  4E71                       5          NOP",
+        "0000100A                             6          END     START",
+        "",
+        "No errors detected",
+        "1 warning generated",
+    });
+    const auto macros = Lines({
+        "00001000                             1  INNER   MACRO",
+        "00000000                             2          NOP",
+        "00000000                             3          ENDM",
+        "00001000                             8          ORG     $1000",
+        "00001000                             9m START:  OUTER",
+        "00001000                            10mm         INNER",
+        "00001000  4E71                      11mm         NOP",
+        "00001002                            12mm         ENDM",
+        "Line 13 WARNING: ASCII constant exceeds 4 characters",
+        "00001002  0686 42434445             13m         ADD.L   #'ABCDE',D6",
+        "00001008                            14m         ENDM",
+        "00001008  103C 0009                 15          MOVE.B  #9,D0",
+        "Line 16 ERROR: Invalid opcode",
+        "0000100C                            16          BADOP",
+        "Line 17 ERROR: Invalid opcode",
+        "0000100C                            17          BADOP",
+        "0000100C  4E4F                      18          TRAP    #15",
+        "0000100E                            19          END     START",
+        "",
+        "No errors detected",
+    });
+    struct {
+        const char* name;
+        const std::vector<ListingLine>& lines;
+        int selected;
+        const char* pc;
+        int want;
+    } cases[] = {
+        {"a step past the label and its warning", label, 1, "00001002", 4},
+        {"the load, nothing selected", label, -1, "00001002", 4},
+        {"from the label line on", label, 2, "00001008", 5},
+        {"from the line before the warning", label, 2, "00001002", 4},
+        {"back from further on", label, 5, "00001002", 4},
+        {"above every address: still the summary line", label, 5, "00002000", 8},
+        {"above every address, from before the warning", label, 1, "00002000", 8},
+        {"out of the inner macro, over its ENDM and the warning", macros, 6, "00001002", 9},
+        {"out of the outer macro", macros, 9, "00001008", 11},
+        {"two errors between the lines of one address", macros, 11, "0000100C", 16},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindListingLine(c.lines, c.selected, c.pc), c.want) << c.name;
+}
