@@ -175,14 +175,15 @@ void Vorlane_rivu2Frame::InitAUIPanes()
     AsmMgr.SetManagedWindow(Panel3);
     // GTK's controls are larger than designed: each pane is at least as large
     // as its notebook needs to show its pages' controls at their best sizes.
-    // The watches page has room for one row, measured on a row made and removed.
+    // The watches page has room for two rows, measured on a row made and removed.
     const WATCH_GUI probe = AddNewWatch();
-    const int row = probe.WatchPane->GetBestSize().y + 5;  // the row's border below
+    const int row = probe.WatchPane->GetSize().y + 5;  // the row's border below
     WatchList.pop_back();
     probe.WatchPane->Destroy();
     WatchFlexGrid->FitInside(Panel26);
-    Panel26->SetMinSize(wxSize(-1, std::max(Panel26->GetMinSize().y, row)));
+    Panel26->SetMinSize(wxSize(-1, std::max(Panel26->GetMinSize().y, 2 * row)));
     FlexGridSizer5->SetSizeHints(PanCPUWatch);
+    Notebook4->SetMinSize(wxDefaultSize);  // its pages decide, not the size it was made with
     Notebook4->InvalidateBestSize();
     const wxSize top(500, std::max(130, Notebook2->GetMinSize().y));
     const wxSize bottom(220, std::max(70, Notebook4->GetBestSize().y));

@@ -77,17 +77,3 @@ wxBitmap LoadPicture(const wxString& path, const wxSize& fallback)
     }
     return picture;
 }
-
-void KeepRowApart(const std::vector<wxWindow*>& row, int designedWidth)
-{
-    std::vector<int> designedX;
-    for (wxWindow* w : row)
-        designedX.push_back(w->GetPosition().x);
-    for (size_t i = 1; i < row.size(); ++i) {
-        const int gap = std::max(0, designedX[i] - (designedX[i - 1] + designedWidth));
-        const wxRect here = row[i]->GetRect();
-        const int x = std::max(here.x, row[i - 1]->GetRect().GetRight() + 1 + gap);
-        if (x != here.x)
-            row[i]->Move(x, here.y);
-    }
-}

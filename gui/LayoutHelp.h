@@ -2,8 +2,6 @@
 #ifndef GUI_LAYOUTHELP_H
 #define GUI_LAYOUTHELP_H
 
-#include <vector>
-
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -27,11 +25,6 @@ wxSize ChildrenExtent(const wxWindow* win);
 // place when there is room, else ends just before the box; a box that still
 // meets its caption moves right. The vertical places stay.
 void KeepCaptionBeforeBox(wxWindow* caption, wxWindow* box);
-
-// Controls of one row, given left to right, that grew past their designed width:
-// each moves right so that it keeps the gap it was designed with after the one
-// before it. Controls that did not grow keep their places.
-void KeepRowApart(const std::vector<wxWindow*>& row, int designedWidth);
 
 // Reads a picture; a missing or unreadable file gives an empty picture of
 // `fallback` size without any message to the user.

@@ -176,14 +176,14 @@ DumpEdit DumpKey(unsigned char* mem, uint32_t base, long p, int ch)
     return nothing;
 }
 
-uint32_t LineUp(uint32_t v) { return v != 0 ? v - 16 : 0; }
+uint32_t LineUp(uint32_t v) { return v >= 16 ? v - 16 : 0; }
 
-uint32_t LineDown(uint32_t v) { return v != LINE_DOWN_STOP ? v + 16 : v; }
+uint32_t LineDown(uint32_t v) { return v < LINE_DOWN_STOP ? std::min(v + 16, LINE_DOWN_STOP) : v; }
 
 uint32_t ThumbAddress(int position)
 {
-    const double scaled = std::max(position, 0) * 32.00180974761193;
-    return static_cast<uint32_t>(scaled) * 16u;
+    const int p = std::min(std::max(position, 0), THUMB_LAST);
+    return static_cast<uint32_t>(p * 32.00180974761193) * 16u;
 }
 
 }  // namespace memview

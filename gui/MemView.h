@@ -14,7 +14,10 @@ constexpr int ROW_CHARS = 75;    // one dump row, newline included
 constexpr int TEXT_COLUMN = 58;  // first text character of a row
 constexpr int FIRST_DIGIT = 2;   // the address box's editable digits are 2 to 6
 constexpr int LAST_DIGIT = 6;
-constexpr uint32_t LINE_DOWN_STOP = 0xFFFFB0;  // line down stops only at exactly this
+// The last first row that scrolling down reaches: the thumb's last position
+// shows it, and its rows reach the end of the memory.
+constexpr uint32_t LINE_DOWN_STOP = 0xFFFFB0;
+constexpr int THUMB_LAST = 32766;  // the scroll bar's last thumb position
 
 // The byte at addr, when the block exists and holds that address.
 bool ByteAt(const unsigned char* mem, uint64_t addr, unsigned char* byte);
@@ -58,9 +61,11 @@ struct DumpEdit {
 // `ch` is the typed character code, -1 for none; base is the first row's address.
 DumpEdit DumpKey(unsigned char* mem, uint32_t base, long p, int ch);
 
-// The scroll moves of the address; each is the new first-row address.
+// The scroll moves of the address; each is the new first-row address. Up
+// stops at 0; down stops at LINE_DOWN_STOP and leaves an address already past it.
 uint32_t LineUp(uint32_t v);
 uint32_t LineDown(uint32_t v);
+// The thumb's position 0 to THUMB_LAST as an address; others count as the nearer end.
 uint32_t ThumbAddress(int position);
 
 }  // namespace memview

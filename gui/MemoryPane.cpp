@@ -137,6 +137,10 @@ void Vorlane_rivu2Frame::OnMemWinFocus(wxMouseEvent& event)
 {
     long col = 0, row = 0;
     TextCtrl23->HitTest(event.GetPosition(), &col, &row);
+    // The hit test gives the caret position nearest the point: left of that
+    // boundary the point lies in the character before it.
+    if (col > 0 && event.GetX() < TextCtrl23->PositionToCoords(TextCtrl23->XYToPosition(col, row)).x)
+        --col;
     const int rows = static_cast<int>(TextCtrl23->GetLastPosition() / memview::ROW_CHARS);
     const long p = memview::DumpClick(row, col, std::max(rows, 1));
     TextCtrl23->SetFocus();

@@ -3,7 +3,11 @@
 // so a page's notebook is looked up at every click.
 #include "Vorlane_rivu2Main.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "HEADER.h"
+#include "RowFit.h"
 
 wxNotebook* Vorlane_rivu2Frame::GetAUIPane(wxWindow* inter)
 {
@@ -78,3 +82,31 @@ void Vorlane_rivu2Frame::OnQuickButOutputClick(wxCommandEvent&) { QuickButHelper
 void Vorlane_rivu2Frame::OnQuickButHardwareClick(wxCommandEvent&) { QuickButHelper(Panel9, _("Hardware")); }
 void Vorlane_rivu2Frame::OnQuickButSimActionClick(wxCommandEvent&) { QuickButHelper(ListBox3, _("Sim Action")); }
 void Vorlane_rivu2Frame::OnQuickButWatchesClick(wxCommandEvent&) { QuickButHelper(PanCPUWatch, _("Watches")); }
+
+void Vorlane_rivu2Frame::LayoutQuickButtons()
+{
+    // Left to right as shown, with the places they were designed at (62 x 30 each).
+    wxButton* const row[] = {QuickButReg,       QuickButMem,     QuickButStack, QuickButOutput,
+                             QuickButHardware,  QuickButSimAction, QuickButWatches, QuickButPane1,
+                             QuickButPane2,     QuickButPane3};
+    static const int designedX[] = {10, 82, 154, 226, 298, 370, 442, 527, 599, 671};
+    const int designedWidth = 62, designedHeight = 30, top = 10;
+    std::vector<int> least, wanted, gaps;
+    int height = designedHeight;
+    for (size_t i = 0; i < std::size(row); ++i) {
+        const wxSize exact = row[i]->GetBestSize();  // the label and the button's frame
+        least.push_back(exact.x + 8);
+        wanted.push_back(std::max(designedWidth, exact.x + 24));
+        gaps.push_back(designedX[i] - (i ? designedX[i - 1] + designedWidth : 0));
+        height = std::max(height, exact.y);
+    }
+    const std::vector<rowfit::Place> places = rowfit::FitRow(Panel22->GetClientSize().x, least, wanted, gaps);
+    for (size_t i = 0; i < std::size(row); ++i)
+        row[i]->SetSize(places[i].x, top, places[i].width, height);
+}
+
+void Vorlane_rivu2Frame::OnQuickBarSize(wxSizeEvent& event)
+{
+    LayoutQuickButtons();
+    event.Skip();
+}

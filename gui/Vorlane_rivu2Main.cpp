@@ -287,6 +287,20 @@ wxStaticText* MakeCaption(wxWindow* parent, long id, const wxString& label, cons
     return text;
 }
 
+// A caption made at the default font grows to show its text in `font`. GTK
+// reports the new best size only once the caption is shown, so the size is
+// the text's extent in the new font plus what the label adds to it now.
+void SetCaptionFont(wxStaticText* caption, const wxFont& font)
+{
+    const wxString label = caption->GetLabel();
+    const wxSize frame = caption->GetBestSize() - caption->GetTextExtent(label);
+    caption->SetFont(font);
+    const wxSize text = caption->GetTextExtent(label);
+    const wxSize size = caption->GetSize();
+    caption->SetSize(std::max(size.x, text.x + std::max(0, frame.x)),
+                     std::max(size.y, text.y + std::max(0, frame.y)));
+}
+
 wxButton* MakeButton(wxWindow* parent, long id, const wxString& label, const wxPoint& pos,
                      const wxSize& size, const char* name)
 {
@@ -654,7 +668,7 @@ void Frame::BuildSimulatorPage()
         wxStaticText* text = MakeCaption(Panel9, *bitCaptions[n].id, wxGetTranslation(label),
                                          wxPoint(30 + 40 * n, 140), wxDefaultSize, 0,
                                          bitCaptions[n].name);
-        text->SetFont(SwitchCaptionFont());
+        SetCaptionFont(text, SwitchCaptionFont());
         this->*bitCaptions[n].text = text;
     }
     Panel10 = new wxPanel(Panel9, ID_PANEL10, wxPoint(15, 15), wxSize(329, 71),
@@ -665,17 +679,17 @@ void Frame::BuildSimulatorPage()
                             wxSize(72, 21), 0, TeletypeFont(), "ID_TEXTCTRL_LIGHT");
     StaticText32 = MakeCaption(Panel9, ID_STATICTEXT32, _("Address"), wxPoint(363, 26), wxDefaultSize,
                                0, "ID_STATICTEXT32");
-    StaticText32->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText32, SwitchCaptionFont());
     StaticText31 = MakeCaption(Panel9, ID_STATICTEXT31, _("Address"), wxPoint(360, 92), wxDefaultSize,
                                0, "ID_STATICTEXT31");
-    StaticText31->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText31, SwitchCaptionFont());
     Panel11 = new wxPanel(Panel9, ID_PANEL11, wxPoint(16, 95), wxSize(329, 32),
                           wxBORDER_RAISED | wxTAB_TRAVERSAL, "ID_PANEL11");
     TextCtrlSWITCH = MakeBox(Panel9, ID_TEXTCTRL_SWITCH, _("00000000"), wxPoint(352, 178),
                              wxSize(72, 21), 0, TeletypeFont(), "ID_TEXTCTRL_SWITCH");
     StaticText33 = MakeCaption(Panel9, ID_STATICTEXT33, _("Address"), wxPoint(360, 159), wxDefaultSize,
                                0, "ID_STATICTEXT33");
-    StaticText33->SetFont(SwitchCaptionFont());
+    SetCaptionFont(StaticText33, SwitchCaptionFont());
     // Page "Stack"
     Panel7 = new wxPanel(Notebook3, ID_PANEL7, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                          "ID_PANEL7");
@@ -723,6 +737,17 @@ void Frame::BuildSimulatorPage()
     KeepGivenOrBest(ClearAllWatchBut, wxSize(75, 30));
     Panel28 = new wxPanel(Panel27, ID_PANEL29, wxPoint(175, 45), wxSize(1, 1), wxTAB_TRAVERSAL,
                           "ID_PANEL29");
+    Panel28->Hide();  // the sizer below gives the panel its size
+    // The buttons grow on GTK: a sizer keeps the designed gap between them,
+    // and the panel is only as tall as they are, leaving the rest to the rows.
+    wxBoxSizer* watchButtons = new wxBoxSizer(wxHORIZONTAL);
+    watchButtons->AddSpacer(8);
+    watchButtons->Add(NewWatchBut, 0, wxTOP, 8);
+    watchButtons->AddSpacer(9);
+    watchButtons->Add(ClearAllWatchBut, 0, wxTOP, 8);
+    watchButtons->AddSpacer(2);  // below the buttons
+    Panel27->SetSizer(watchButtons);
+    Panel27->SetMinSize(watchButtons->GetMinSize());
     FlexGridSizer5->Add(Panel27, 1, FILL, 0);
     PanCPUWatch->SetSizer(FlexGridSizer5);
     FlexGridSizer5->Fit(PanCPUWatch);
@@ -736,8 +761,11 @@ void Frame::BuildSimulatorPage()
                           wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, "ID_PANEL22");
     Panel22->SetMinSize(wxSize(100, 50));
     Panel22->SetMaxSize(wxSize(-1, -1));
+    // Exact fit: GTK's padding would leave the ten labels no room at the
+    // frame's least width; the bar's size handler gives them their widths.
     auto quick = [this](long id, const wxString& label, int x, const char* name) {
-        return MakeButton(Panel22, id, label, wxPoint(x, 10), wxSize(62, 30), name);
+        return new wxButton(Panel22, id, label, wxPoint(x, 10), wxDefaultSize, wxBU_EXACTFIT,
+                            wxDefaultValidator, name);
     };
     QuickButReg = quick(ID_BUTTON20, _("Registers"), 10, "ID_BUTTON20");
     QuickButMem = quick(ID_BUTTON19, _("Memory"), 82, "ID_BUTTON19");
@@ -751,10 +779,8 @@ void Frame::BuildSimulatorPage()
     QuickButPane3 = quick(ID_BUTTON27, _("Pane 3"), 671, "ID_BUTTON27");
     QuickButPane2 = quick(ID_BUTTON26, _("Pane 2"), 599, "ID_BUTTON26");
     QuickButWatches = quick(ID_BUTTON28, _("Watches"), 442, "ID_BUTTON28");
-    // GTK's buttons need more than 62 pixels for these labels: the row keeps its gaps.
-    KeepRowApart({QuickButReg, QuickButMem, QuickButStack, QuickButOutput, QuickButHardware, QuickButSimAction,
-                  QuickButWatches, QuickButPane1, QuickButPane2, QuickButPane3},
-                 62);
+    Panel22->Bind(wxEVT_SIZE, &Frame::OnQuickBarSize, this);
+    LayoutQuickButtons();
     FlexGridSizer1->Add(Panel22, 1, FILL, 0);
     Panel24->SetSizer(FlexGridSizer1);
     FlexGridSizer1->Fit(Panel24);

@@ -284,6 +284,9 @@ public:
     wxNotebook* GetAUIPane(wxWindow* inter);
     bool ShowAUIPane(wxNotebook* note, int sel);
     void TogglePane(wxNotebook* note);
+    // The quick buttons placed across the bar's width, each showing its label.
+    void LayoutQuickButtons();
+    void OnQuickBarSize(wxSizeEvent& event);
     // SimTabMove.cpp: dragging pages between the pane notebooks
     void OnNotebook2Down(wxMouseEvent& event);
     void OnNotebook2Up(wxMouseEvent& event);

@@ -1,6 +1,8 @@
 #include "WatchFormat.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 #include "UTILS.h"
@@ -44,8 +46,10 @@ bool WatchAddress(const std::string& text, uint32_t* address)
 
 std::string ToBin(unsigned int val, int size)
 {
+    // A value has no bits beyond its own width: a larger size shows them all.
+    const int width = static_cast<int>(sizeof val * CHAR_BIT);
     std::string bits;
-    for (int i = size - 1; i >= 0; --i) {
+    for (int i = std::max(0, std::min(size, width)) - 1; i >= 0; --i) {
         bits += ((val >> i) & 1u) ? '1' : '0';
         if (i % 4 == 0)
             bits += ' ';

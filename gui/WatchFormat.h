@@ -22,7 +22,7 @@ extern const char* const NO_FORMAT;   // "Not Format has been chosen"
 // when it names no address of the memory: more than 32 bits, or above 0xFFFFFF.
 bool WatchAddress(const std::string& text, uint32_t* address);
 
-// The binary digits of the low `size` bits, a blank after every group of four.
+// The binary digits of the low `size` bits (at most all 32), a blank after every group of four.
 std::string ToBin(unsigned int val, int size);
 // A string's display: runs of text quoted, CR and LF named, all separated by commas.
 std::string StrWatchFormat(const std::string& str);

@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -111,20 +110,19 @@ bool AskToClose(unsigned long window)
 
 bool TurnWheel(int notches)
 {
-    // The toolkit's key and mouse simulator has loaded the XTest library already.
-    typedef int (*FakeButton)(Display*, unsigned int, int, unsigned long);
-    const FakeButton fake = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-    if (!fake)
-        return false;
-    Display* display = XOpenDisplay(nullptr);
+    // The XTest library is there for the toolkit's own input simulation; its
+    // headers need not be.
+    typedef int (*FakeButton)(Display*, unsigned int, Bool, unsigned long);
+    static void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    const FakeButton fake = xtest ? reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
+    Display* display = fake ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
         return false;
     const unsigned int button = notches < 0 ? 4 : 5;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        fake(display, button, True, 0);
-        fake(display, button, False, 0);
-    }
+    bool sent = true;
+    for (int i = 0; i < std::abs(notches); ++i)
+        sent = fake(display, button, True, CurrentTime) && fake(display, button, False, CurrentTime) && sent;
     XSync(display, False);
     XCloseDisplay(display);
-    return true;
+    return sent;
 }

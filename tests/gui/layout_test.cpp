@@ -208,7 +208,7 @@ const ControlRow controls[] = {
     ROW(Panel26, ID_PANEL27, wxPanel, nullptr, NOPOS, NOSIZE),
     ROW(Panel27, ID_PANEL28, wxPanel, nullptr, NOPOS, NOSIZE),
     ROW(NewWatchBut, ID_BUTTON30, wxButton, "New Watch", P(8, 8), S(75, 30)),
-    ROW(ClearAllWatchBut, ID_BUTTON31, wxButton, "Clear All", P(92, 8), S(75, 30)),
+    APART_ROW(ClearAllWatchBut, ID_BUTTON31, wxButton, "Clear All", P(92, 8), S(75, 30)),
     ROW(Panel28, ID_PANEL29, wxPanel, nullptr, P(175, 45), S(1, 1)),
     ROW(Panel22, ID_PANEL22, wxPanel, nullptr, NOPOS, NOSIZE),
     APART_ROW(QuickButReg, ID_BUTTON20, wxButton, "Registers", P(10, 10), S(62, 30)),

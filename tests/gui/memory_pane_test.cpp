@@ -114,6 +114,43 @@ TEST_F(MemoryPaneTest, ClicksSelectWhereTheNextKeyLands)
     EXPECT_TRUE(frame->TextCtrl23->HasFocus());
 }
 
+TEST_F(MemoryPaneTest, AClickSelectsTheCharacterUnderTheMouse)
+{
+    // Real clicks in the left and the right quarter of characters of both
+    // columns; a separator selects the low digit before it.
+    frame->TextCtrlMem->SetValue("00001000");
+    PumpEvents(100);
+    const struct {
+        long row, col, selected;
+    } cases[] = {
+        {0, 10, 10}, {0, 11, 11}, {0, 12, 11}, {0, 13, 13}, {0, 56, 56}, {0, 57, 56},
+        {0, 58, 58}, {0, 65, 65}, {0, 73, 73}, {1, 29, 29}, {1, 59, 59},
+    };
+    wxTextCtrl* dump = frame->TextCtrl23;
+    for (const auto& c : cases) {
+        const long p = dump->XYToPosition(c.col, c.row);
+        const wxPoint cell = dump->PositionToCoords(p);
+        const int width = dump->PositionToCoords(p + 1).x - cell.x;
+        ASSERT_GT(width, 3);
+        for (int quarter : {1, 3}) {
+            ClickAt(dump, wxPoint(cell.x + width * quarter / 4, cell.y + dump->GetCharHeight() / 2));
+            EXPECT_EQ(DumpCaret(), c.row * 75 + c.selected) << "row " << c.row << " column " << c.col << " quarter "
+                                                             << quarter;
+        }
+    }
+    // The key lands on the digit clicked: the right half of a high digit.
+    const wxPoint high = dump->PositionToCoords(10);
+    const int width = dump->PositionToCoords(11).x - high.x;
+    ClickAt(dump, wxPoint(high.x + width * 3 / 4, high.y + dump->GetCharHeight() / 2));
+    Type("7");
+    EXPECT_EQ(memory[0x1000], 0x70);
+    const wxPoint text = dump->PositionToCoords(60);
+    ClickAt(dump, wxPoint(text.x + width * 3 / 4, text.y + dump->GetCharHeight() / 2));
+    Type("K");
+    EXPECT_EQ(memory[0x1002], 'K');
+    EXPECT_EQ(memory[0x1003], 0);
+}
+
 TEST_F(MemoryPaneTest, AddressBoxEditsDigitByDigit)
 {
     frame->TextCtrlMem->SetValue("000001B0");
@@ -181,8 +218,11 @@ TEST_F(MemoryPaneTest, KeysAndWheelOverTheDumpScroll)
         {WXK_DOWN, 0x0, 0x10},
         {WXK_UP, 0x1B0, 0x1A0},
         {WXK_DOWN, 0xFFFFB0, 0xFFFFB0},
-        {WXK_DOWN, 0xFFFFF0, 0x1000000},
+        {WXK_DOWN, 0xFFFFF0, 0xFFFFF0},  // typed past the last first row: no further
         {WXK_PAGEDOWN, 0x100, 0x100 + 16u * rows},
+        {WXK_PAGEDOWN, 0xFFFF00, std::min(0xFFFF00 + 16u * rows, memview::LINE_DOWN_STOP)},
+        {WXK_PAGEDOWN, 0xFFFFA0, 0xFFFFB0},
+        {WXK_PAGEDOWN, 0xFFFFB0, 0xFFFFB0},
         {WXK_PAGEUP, 0x10, 0x0},
     };
     for (const Case& c : cases) {
@@ -206,6 +246,40 @@ TEST_F(MemoryPaneTest, KeysAndWheelOverTheDumpScroll)
     EXPECT_EQ(Text(frame->TextCtrlMem), "000000D0");
 }
 
+TEST_F(MemoryPaneTest, PageDownAndTheWheelStopAtTheEndOfTheMemory)
+{
+    // Held PageDown and a spun wheel, from near the end and from an address
+    // typed past the last first row: the first row stops where the thumb's
+    // end puts it, or stays, and never runs into rows above the memory.
+    const uint32_t starts[] = {0xFFFC00, 0xFFFFC0, 0xFFFFF0};
+    for (uint32_t start : starts) {
+        SCOPED_TRACE(memview::Hex8(start));
+        const std::string stop = memview::Hex8(std::max(start, memview::LINE_DOWN_STOP));
+        frame->TextCtrlMem->SetValue(FromCore(memview::Hex8(start)));
+        ClickDump(0, 10);
+        for (int n = 0; n < 20; ++n)
+            Press(WXK_PAGEDOWN);
+        EXPECT_EQ(Text(frame->TextCtrlMem), stop);
+        EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 8), stop);
+        frame->TextCtrlMem->SetValue(FromCore(memview::Hex8(start)));
+        sim.MouseMove(frame->TextCtrl23->ClientToScreen(wxPoint(100, 10)));
+        PumpEvents(60);
+        for (int n = 0; n < 30; ++n) {
+            ASSERT_TRUE(TurnWheel(1));
+            PumpEvents(15);
+        }
+        PumpEvents(100);
+        EXPECT_EQ(Text(frame->TextCtrlMem), stop);
+        EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 8), stop);
+    }
+    // The wheel and PageUp bring the dump back.
+    ASSERT_TRUE(TurnWheel(-1));
+    PumpEvents(100);
+    EXPECT_LT(memview::BoxValue(Text(frame->TextCtrlMem)), 0xFFFFF0u);
+    Press(WXK_PAGEUP);
+    EXPECT_LT(memview::BoxValue(Text(frame->TextCtrlMem)), 0xFFFFE0u);
+}
+
 TEST_F(MemoryPaneTest, ScrollBarLinesAndThumb)
 {
     struct Case {
@@ -215,7 +289,7 @@ TEST_F(MemoryPaneTest, ScrollBarLinesAndThumb)
     } cases[] = {
         {wxEVT_SCROLL_LINEUP, 0, 0x0, 0x0},
         {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFB0, 0xFFFFB0},
-        {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFF0, 0x1000000},
+        {wxEVT_SCROLL_LINEDOWN, 0, 0xFFFFF0, 0xFFFFF0},
         {wxEVT_SCROLL_THUMBRELEASE, 1, 0x0, 0x200},
         {wxEVT_SCROLL_THUMBRELEASE, 32766, 0x0, 0xFFFFB0},
     };

@@ -2,6 +2,7 @@
 // scroll moves and the boundary of the simulated memory.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -212,15 +213,32 @@ TEST(MemView, ScrollMoves)
         uint32_t (*move)(uint32_t);
         uint32_t from, to;
     } cases[] = {
-        {LineUp, 0, 0},           {LineUp, 0x1B0, 0x1A0},       {LineDown, 0x1B0, 0x1C0},
-        {LineDown, 0xFFFFB0, 0xFFFFB0}, {LineDown, 0xFFFFA0, 0xFFFFB0}, {LineDown, 0xFFFFF0, 0x1000000},
+        {LineUp, 0, 0},
+        {LineUp, 0x1B0, 0x1A0},
+        {LineUp, 0x8, 0},  // a pasted address below 16 does not wrap to the top of 32 bits
+        {LineDown, 0x1B0, 0x1C0},
+        {LineDown, 0xFFFFB0, 0xFFFFB0},
+        {LineDown, 0xFFFFA0, 0xFFFFB0},
+        {LineDown, 0xFFFFAA, 0xFFFFB0},
+        // Typed beyond the last first row: down moves no further into rows of "xx".
+        {LineDown, 0xFFFFC0, 0xFFFFC0},
+        {LineDown, 0xFFFFF0, 0xFFFFF0},
+        {LineDown, 0x1000000, 0x1000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.move(c.from), c.to) << std::hex << c.from;
-    EXPECT_EQ(ThumbAddress(0), 0u);
-    EXPECT_EQ(ThumbAddress(1), 0x200u);
-    EXPECT_EQ(ThumbAddress(50), 0x6400u);
-    EXPECT_EQ(ThumbAddress(32766), 0xFFFFB0u);
+    // The thumb: the bar's positions 0 to 32766; any other position is taken
+    // as the nearest of them.
+    const struct {
+        int position;
+        uint32_t address;
+    } thumbs[] = {
+        {0, 0},           {1, 0x200},          {50, 0x6400},         {32766, 0xFFFFB0},
+        {-1, 0},          {INT_MIN, 0},        {32767, 0xFFFFB0},    {134217728, 0xFFFFB0},
+        {INT_MAX, 0xFFFFB0},
+    };
+    for (const auto& t : thumbs)
+        EXPECT_EQ(ThumbAddress(t.position), t.address) << t.position;
 }
 
 TEST(StackView, LinesAroundTheStackPointer)

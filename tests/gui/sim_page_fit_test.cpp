@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/scrolwin.h>
+
 #include "LayoutHelp.h"
 
 namespace {
@@ -57,6 +59,12 @@ protected:
         return out;
     }
     wxRect ScreenRect(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+    // The frame at a size, laid out again.
+    void Resize(const wxSize& size)
+    {
+        frame->SetSize(0, 0, size.x, size.y);
+        PumpEvents(300);
+    }
 };
 
 }  // namespace
@@ -146,4 +154,117 @@ TEST_F(SimPageFitTest, LayingThePageOutRaisesNoSizeWarning)
     PumpEvents(200);
     const std::string log = capture.Stop();
     EXPECT_EQ(log.find("size >= 0"), std::string::npos);
+}
+
+namespace {
+
+// The size the frame opens with (its least) and the working size of the tests.
+const wxSize FRAME_SIZES[] = {wxSize(750, 639), wxSize(1024, 768)};
+
+// Every pair of the windows that meet, as "name meets name".
+std::vector<std::string> Meeting(const std::vector<wxWindow*>& windows)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < windows.size(); ++i)
+        for (size_t j = i + 1; j < windows.size(); ++j)
+            if (windows[i]->GetRect().Intersects(windows[j]->GetRect()))
+                out.push_back(std::string(windows[i]->GetName().mb_str()) + "/" +
+                              std::string(windows[i]->GetLabel().mb_str()) + " meets " +
+                              std::string(windows[j]->GetName().mb_str()) + "/" +
+                              std::string(windows[j]->GetLabel().mb_str()));
+    return out;
+}
+
+std::vector<wxWindow*> ShownChildren(wxWindow* parent)
+{
+    std::vector<wxWindow*> out;
+    for (wxWindow* w : parent->GetChildren())
+        if (w->IsShown())
+            out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SimPageFitTest, QuickButtonsShowTheirWholeLabels)
+{
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        ASSERT_EQ(frame->GetSize(), size);
+        const wxRect bar(wxPoint(0, 0), frame->Panel22->GetClientSize());
+        EXPECT_TRUE(ScreenRect(frame->Panel24).Contains(ScreenRect(frame->Panel22)));
+        wxButton* const shown[] = {frame->QuickButReg,    frame->QuickButMem,      frame->QuickButStack,
+                                   frame->QuickButOutput, frame->QuickButHardware, frame->QuickButSimAction,
+                                   frame->QuickButWatches, frame->QuickButPane1,   frame->QuickButPane2,
+                                   frame->QuickButPane3};
+        int right = -1;
+        for (wxButton* b : shown) {
+            SCOPED_TRACE(b->GetLabel());
+            EXPECT_TRUE(bar.Contains(b->GetRect())) << "inside the bar";
+            EXPECT_GE(b->GetSize().x, b->GetBestSize().x) << "the label's width";
+            EXPECT_GE(b->GetSize().y, b->GetBestSize().y);
+            EXPECT_GT(b->GetPosition().x, right) << "left to right as listed";
+            right = b->GetRect().GetRight();
+        }
+        EXPECT_EQ(Meeting(ShownChildren(frame->Panel22)), std::vector<std::string>());
+    }
+}
+
+TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
+{
+    ShowPage(frame->Panel9);
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        wxStaticText* const captions[] = {frame->StaticText32, frame->StaticText31, frame->StaticText33,
+                                          frame->StaticText23, frame->StaticText24, frame->StaticText25,
+                                          frame->StaticText26, frame->StaticText27, frame->StaticText28,
+                                          frame->StaticText29, frame->StaticText30};
+        for (wxStaticText* c : captions) {
+            SCOPED_TRACE(c->GetName());
+            EXPECT_GE(c->GetSize().x, c->GetBestSize().x) << "the whole label";
+            EXPECT_GE(c->GetSize().y, c->GetBestSize().y);
+            EXPECT_LE(c->GetRect().GetRight(), frame->Panel9->GetClientSize().x) << "inside the page's width";
+        }
+        EXPECT_EQ(Meeting(ShownChildren(frame->Panel9)), std::vector<std::string>());
+    }
+    // At the working size the whole page shows in Pane 2.
+    const wxRect page = ScreenRect(frame->Panel9).Intersect(ScreenRect(frame->Notebook3));
+    for (wxWindow* w : ShownChildren(frame->Panel9))
+        EXPECT_TRUE(page.Contains(ScreenRect(w))) << w->GetName();
+}
+
+TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
+{
+    ShowPage(frame->PanCPUWatch);
+    for (const wxSize& size : FRAME_SIZES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        EXPECT_EQ(Meeting({frame->NewWatchBut, frame->ClearAllWatchBut}), std::vector<std::string>());
+        const wxRect buttons(wxPoint(0, 0), frame->Panel27->GetClientSize());
+        for (wxButton* b : {frame->NewWatchBut, frame->ClearAllWatchBut}) {
+            EXPECT_TRUE(buttons.Contains(b->GetRect())) << b->GetLabel();
+            EXPECT_GE(b->GetSize().x, b->GetBestSize().x) << b->GetLabel();
+        }
+        EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->Panel27)));
+    }
+    // Two rows show whole in the pane as it opens; more rows scroll above the buttons.
+    Resize(FRAME_SIZES[0]);
+    wxCommandEvent click(wxEVT_BUTTON, Frame::ID_BUTTON30);
+    for (int n = 0; n < 2; ++n)
+        frame->OnNewWatchButClick(click);
+    PumpEvents(200);
+    const wxRect rows = ScreenRect(frame->Panel26).Intersect(ScreenRect(frame->PanCPUWatch));
+    for (wxSizerItem* item : frame->WatchFlexGrid->GetChildren())
+        EXPECT_TRUE(rows.Contains(ScreenRect(item->GetWindow())));
+    EXPECT_LE(ScreenRect(frame->Panel26).GetBottom(), ScreenRect(frame->Panel27).GetTop());
+    for (int n = 0; n < 4; ++n)
+        frame->OnNewWatchButClick(click);
+    PumpEvents(200);
+    wxScrolled<wxPanel>* area = dynamic_cast<wxScrolled<wxPanel>*>(frame->Panel26);
+    ASSERT_TRUE(area);
+    EXPECT_GT(area->GetVirtualSize().y, area->GetClientSize().y);
+    EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->ClearAllWatchBut)));
+    EXPECT_LE(ScreenRect(frame->Panel26).GetBottom(), ScreenRect(frame->Panel27).GetTop());
 }

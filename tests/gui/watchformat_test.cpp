@@ -2,6 +2,7 @@
 // control bytes and the 255-byte cut, and addresses at and beyond the end.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "UTILS.h"
@@ -62,6 +63,20 @@ TEST(WatchFormat, EveryFormatOverKnownBytes)
         EXPECT_EQ(WatchValue(mem, c.address, Format(c.format)), c.value) << c.address << " " << c.format;
     EXPECT_EQ(WatchValue(mem, "00002000", -1), NO_FORMAT);
     EXPECT_EQ(ToBin(0xA5, 8), "1010 0101 ");
+}
+
+TEST(WatchFormat, BinaryDigitsOfAnySize)
+{
+    const std::string all32 = "1000 0000 0000 0000 0000 0000 1010 0101 ";
+    const struct {
+        int size;
+        std::string bits;
+    } cases[] = {
+        {0, ""},      {-1, ""},     {INT_MIN, ""},   {1, "1 "},     {4, "0101 "},
+        {32, all32},  {33, all32},  {64, all32},     {INT_MAX, all32},  // no bits beyond the value's 32
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToBin(0x800000A5u, c.size), c.bits) << c.size;
 }
 
 TEST(WatchFormat, Strings)
