@@ -21,6 +21,8 @@ protected:
         root = tmpl;
         folder = root + "/program/";
         std::filesystem::create_directory(folder);
+        // The pictures lie beside the program, as they do beside the built one.
+        std::filesystem::create_directory_symlink(VORLANE_SOURCE_DIR "/bmp", folder + "bmp");
         programPath() = wxString(folder + "vorlane");
         kept = ProgramPath;
         ProgramPath = [] { return programPath(); };
