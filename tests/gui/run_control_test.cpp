@@ -1,6 +1,7 @@
-// Run control as the user drives it: branches right after the program
-// counter was set from the listing or the PC box, and console reads that
-// survive any tool pressed while they wait.
+// Run control as the user drives it: Step Over in recursion and through a
+// jump table, branches right after the program counter was set from the
+// listing or the PC box, and console reads that survive any tool pressed
+// while they wait.
 #include <cctype>
 
 #include "SimulatorTest.h"
@@ -65,6 +66,123 @@ protected:
 
     wxUIActionSimulator sim;
 };
+
+namespace {
+
+// A factorial that calls itself, once with BSR and once through a jump table.
+const char* const kFactBsr =
+    "        ORG     $1000\n"
+    "START   MOVEQ   #5,D0\n"
+    "        BSR     FACT\n"
+    "        MOVE.L  D1,D7\n"
+    "        MOVE.B  #9,D0\n"
+    "        TRAP    #15\n"
+    "FACT    CMP.L   #1,D0\n"
+    "        BLE.S   BASE\n"
+    "        MOVE.L  D0,-(SP)\n"
+    "        SUBQ.L  #1,D0\n"
+    "INNER   BSR     FACT\n"
+    "AFTER   MOVE.L  (SP)+,D0\n"
+    "        MULU    D0,D1\n"
+    "        RTS\n"
+    "BASE    MOVEQ   #1,D1\n"
+    "        RTS\n"
+    "        END     START\n";
+
+const char* const kFactTable =
+    "        ORG     $1000\n"
+    "START   LEA     JTAB,A0\n"
+    "        MOVEQ   #4,D2\n"
+    "        MOVEQ   #5,D0\n"
+    "        JSR     0(A0,D2.W)\n"
+    "        MOVE.L  D1,D7\n"
+    "        MOVE.B  #9,D0\n"
+    "        TRAP    #15\n"
+    "JTAB    BRA.W   NONE\n"
+    "        BRA.W   FACT\n"
+    "NONE    RTS\n"
+    "FACT    CMP.L   #1,D0\n"
+    "        BLE.S   BASE\n"
+    "        MOVE.L  D0,-(SP)\n"
+    "        SUBQ.L  #1,D0\n"
+    "INNER   JSR     0(A0,D2.W)\n"
+    "AFTER   MOVE.L  (SP)+,D0\n"
+    "        MULU    D0,D1\n"
+    "        RTS\n"
+    "BASE    MOVEQ   #1,D1\n"
+    "        RTS\n"
+    "        END     START\n";
+
+struct StepOverCase {
+    const char* name;
+    const char* program;
+    const char* call;
+};
+
+const StepOverCase kStepOverCases[] = {
+    {"BSR", kFactBsr, "INNER   BSR     FACT"},
+    {"JSR through a table", kFactTable, "INNER   JSR     0(A0,D2.W)"},
+};
+
+}  // namespace
+
+TEST_F(RunControlTest, StepOverInARecursionStopsWhenThisCallReturns)
+{
+    for (const StepOverCase& c : kStepOverCases) {
+        SCOPED_TRACE(c.name);
+        Program(c.program);
+        EnterSimulator();
+        TraceUntil(AddressOf(c.call));  // the inner call, with D0 = 4
+        ASSERT_EQ(D[0], 4u);
+        const uint32_t stack = Stack();
+        Tool(Frame::idToolbarStepOver);
+        WaitForRunEnd(5000);
+        EXPECT_FALSE(running);
+        EXPECT_EQ(PC, AddressOf("AFTER   MOVE.L  (SP)+,D0"));
+        EXPECT_EQ(D[1], 24u) << "4! from the call stepped over, not 1 from the deepest one";
+        EXPECT_EQ(Stack(), stack) << "the stack as before the call";
+        EXPECT_EQ(frame->TextCtrlD1->GetValue(), "00000018");
+        EXPECT_EQ(frame->TextCtrlPC->GetValue(), Hex8(PC));
+        EXPECT_EQ(sstep, 0);
+        EXPECT_EQ(stepToAddr, 0u);
+        // The run goes on as the program would.
+        Tool(Frame::idToolbarRun);
+        WaitForRunEnd(5000);
+        EXPECT_EQ(D[7], 120u);
+        frame->Notebook1->SetSelection(0);  // leaves the page: the next case loads anew
+        PumpEvents(50);
+    }
+}
+
+TEST_F(RunControlTest, PauseEndsAStepOverOfACallThatNeverReturns)
+{
+    Program("        ORG     $1000\n"
+            "START   BSR     FOREVER\n"
+            "BACK    NOP\n"
+            "        MOVE.B  #9,D0\n"
+            "        TRAP    #15\n"
+            "FOREVER ADDQ.L  #1,D2\n"
+            "        BRA     FOREVER\n"
+            "        END     START\n");
+    EnterSimulator();
+    Tool(Frame::idToolbarStepOver);
+    PumpEvents(100);
+    ASSERT_TRUE(running) << "the call goes on";
+    Tool(Frame::idToolbarPause);
+    EXPECT_FALSE(running);
+    EXPECT_GT(D[2], 100u);
+    EXPECT_EQ(frame->TextCtrlD2->GetValue(), Hex8(D[2])) << "panes refreshed";
+    EXPECT_EQ(sstep, 0);
+    EXPECT_EQ(stepToAddr, 0u);
+    // Nothing of the Step Over is left: moving the return address back into
+    // reach does not stop a later run there.
+    A[a_reg(7)] += 4;  // the call's return address popped
+    frame->REFRESH_REGS();
+    frame->TextCtrlPC->SetValue(Hex8(AddressOf("BACK    NOP")));
+    Tool(Frame::idToolbarRun);
+    WaitForRunEnd(5000);
+    EXPECT_TRUE(halt) << "ran on to the halt";
+}
 
 namespace {
 
