@@ -109,19 +109,9 @@ int main(int argc, char** argv)
     WriteProgram(source, kMix, sizeof kMix / sizeof kMix[0]);
 
     // ---- the frame ----
-    std::string program = argv[0], file = source.string();
-    char* args[] = {&program[0], &file[0], nullptr};
-    int nargs = 2;
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(nargs, args)) {
-        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+    Vorlane_rivu2Frame* frame = StartFrame(argv[0], source);
+    if (!frame)
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
-    frame->SetSize(0, 0, 1024, 768);
-    frame->Show();
     frame->Notebook1->ChangeSelection(1);
     RunLoopFor(300);
     if (!frame->ReloadSim() || memory[LOAD_AT] != (kMix[0] >> 8)) {

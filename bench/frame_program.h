@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
@@ -84,6 +86,28 @@ void RunLoopFor(long ms)
     StopTimer stop(&loop);
     stop.StartOnce(static_cast<int>(ms));
     loop.Run();
+}
+
+// The toolkit started with `source` on the command line, as the IDE opens a
+// file, and the main frame shown at 1024 x 768; null without a display.
+Vorlane_rivu2Frame* StartFrame(const char* argv0, const std::filesystem::path& source)
+{
+    static std::string program, file;
+    program = argv0;
+    file = source.string();
+    static char* args[] = {&program[0], &file[0], nullptr};
+    int nargs = 2;
+    wxApp::SetInstance(new BenchApp());
+    if (!wxEntryStart(nargs, args)) {
+        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+        return nullptr;
+    }
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
+    frame->SetSize(0, 0, 1024, 768);
+    frame->Show();
+    return frame;
 }
 
 void Command(Vorlane_rivu2Frame* frame, long id)

@@ -113,27 +113,16 @@ void Load(Vorlane_rivu2Frame* frame, const std::filesystem::path& source, const 
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane_pause_bench";
     std::filesystem::create_directories(folder);
     const std::filesystem::path source = folder / "costly.X68";
     WriteProgram(source, kPrograms[0].words.data(), kPrograms[0].words.size());
 
-    std::string program = argv[0], file = source.string();
-    char* args[] = {&program[0], &file[0], nullptr};
-    int nargs = 2;
-    (void)argc;
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(nargs, args)) {
-        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+    Vorlane_rivu2Frame* frame = StartFrame(argv[0], source);
+    if (!frame)
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
-    frame->SetSize(0, 0, 1024, 768);
-    frame->Show();
     // The page counts as assembled: the switch loads it and shows the simulator's tools.
     frame->FileNotebook->SetPageText(0, "costly.X68");
     frame->Notebook1->SetSelection(1);
