@@ -24,9 +24,9 @@ typedef std::chrono::steady_clock Clock;
 // milliseconds each), the toolkit asked at most every LookEvery. So a tick
 // ends on time whatever its instructions cost, and the run still stops at
 // its instruction.
-constexpr int Batch = 512;
+constexpr int Batch = 1024;
 constexpr auto LookEvery = std::chrono::microseconds(500);     // between two looks at the event queue
-constexpr auto TickLength = std::chrono::milliseconds(10);     // the event loop's turn comes after this
+constexpr auto TickLength = std::chrono::milliseconds(20);     // the event loop's turn, at the latest (a waiting event ends the tick)
 constexpr auto OutputEvery = std::chrono::milliseconds(100);   // a printing run shows its text this often
 constexpr int AutoTraceMs = 100;                               // Auto Trace: ten steps a second
 
