@@ -1,9 +1,10 @@
 // Run control as the user drives it: Step Over in recursion and through a
-// jump table, branches right after the program counter was set from the
-// listing or the PC box, and console reads that survive any tool pressed
-// while they wait.
+// jump table (saves build/gui-step-over-recursion.png, the page after it),
+// branches right after the program counter was set from the listing or the
+// PC box, and console reads that survive any tool pressed while they wait.
 #include <cctype>
 
+#include "Screenshot.h"
 #include "SimulatorTest.h"
 #include "XServer.h"
 
@@ -145,6 +146,10 @@ TEST_F(RunControlTest, StepOverInARecursionStopsWhenThisCallReturns)
         EXPECT_EQ(frame->TextCtrlPC->GetValue(), Hex8(PC));
         EXPECT_EQ(sstep, 0);
         EXPECT_EQ(stepToAddr, 0u);
+        if (c.program == kFactBsr) {
+            PumpEvents(100);
+            EXPECT_TRUE(SaveWindowPicture(frame, VORLANE_BUILD_DIR "/gui-step-over-recursion.png"));
+        }
         // The run goes on as the program would.
         Tool(Frame::idToolbarRun);
         WaitForRunEnd(5000);
