@@ -27,75 +27,13 @@
 #include "UTILS.h"
 #include "Vorlane_rivu2Main.h"
 #include "main.h"
+#include "frame_program.h"
 #include "mix.h"
 
 namespace {
 
 typedef std::chrono::steady_clock Clock;
-constexpr uint32_t LOAD_AT = 0x1000;
 constexpr uint32_t STACK_AT = 0x8000;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-// Ends the event loop it is given after its one tick.
-class StopTimer : public wxTimer {
-public:
-    explicit StopTimer(wxEventLoopBase* loop) : Loop(loop) {}
-    void Notify() override { Loop->Exit(); }
-
-private:
-    wxEventLoopBase* Loop;
-};
-
-std::string Hex(unsigned value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*X", digits, value);
-    return text;
-}
-
-// The mix as an S-record file and a listing (one line per word) beside
-// `source`, whose page the frame opens from the command line.
-void WriteProgram(const std::filesystem::path& source)
-{
-    std::vector<unsigned char> bytes;
-    for (uint16_t w : kMix) {
-        bytes.push_back(static_cast<unsigned char>(w >> 8));
-        bytes.push_back(static_cast<unsigned char>(w));
-    }
-    std::ofstream srec(source.parent_path() / "mix.S68");
-    for (size_t at = 0; at < bytes.size(); at += 16) {
-        const size_t n = std::min<size_t>(16, bytes.size() - at);
-        const unsigned address = LOAD_AT + static_cast<unsigned>(at);
-        unsigned sum = static_cast<unsigned>(n + 3) + (address >> 8) + (address & 0xFF);
-        std::string line = "S1" + Hex(static_cast<unsigned>(n + 3), 2) + Hex(address, 4);
-        for (size_t i = 0; i < n; ++i) {
-            line += Hex(bytes[at + i], 2);
-            sum += bytes[at + i];
-        }
-        srec << line << Hex(~sum & 0xFF, 2) << "\n";
-    }
-    srec << "S9031000EC\n";
-    std::ofstream listing(source.parent_path() / "mix.L68");
-    listing << Hex(LOAD_AT, 8) << "                             1  * start\n";
-    for (size_t i = 0; i < bytes.size() / 2; ++i)
-        listing << Hex(LOAD_AT + 2 * static_cast<unsigned>(i), 8) << "  " << Hex(kMix[i], 4)
-                << "                    " << i + 2 << "          DC.W\n";
-    listing << "\nNo errors detected\nNo warnings generated\n";
-    std::ofstream(source) << "* the benchmark mix\n";
-}
-
-void RunLoopFor(long ms)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    StopTimer stop(&loop);
-    stop.StartOnce(static_cast<int>(ms));
-    loop.Run();
-}
 
 // The core's registers and memory, to run the bare core beside the frame's program.
 struct CoreState {
@@ -160,12 +98,6 @@ BareTotals BareSlice(CoreState& state, double seconds)
     return t;
 }
 
-void Command(Vorlane_rivu2Frame* frame, long id)
-{
-    wxCommandEvent e(wxEVT_MENU, id);
-    frame->ProcessWindowEvent(e);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -174,22 +106,12 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane_frame_bench";
     std::filesystem::create_directories(folder);
     const std::filesystem::path source = folder / "mix.X68";
-    WriteProgram(source);
+    WriteProgram(source, kMix, sizeof kMix / sizeof kMix[0]);
 
     // ---- the frame ----
-    std::string program = argv[0], file = source.string();
-    char* args[] = {&program[0], &file[0], nullptr};
-    int nargs = 2;
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(nargs, args)) {
-        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+    Vorlane_rivu2Frame* frame = StartFrame(argv[0], source);
+    if (!frame)
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
-    frame->SetSize(0, 0, 1024, 768);
-    frame->Show();
     frame->Notebook1->ChangeSelection(1);
     RunLoopFor(300);
     if (!frame->ReloadSim() || memory[LOAD_AT] != (kMix[0] >> 8)) {

@@ -2,9 +2,12 @@
 // and Clear Cycles.
 #include "Vorlane_rivu2Main.h"
 
+#include <cstdint>
+
 #include "HEADER.h"
 #include "HexBox.h"
 #include "HexBoxCtrl.h"
+#include "OutWindow.h"
 #include "main.h"
 
 namespace {
@@ -31,6 +34,28 @@ wxTextCtrl* SourceBox(wxEvent& event)
     if (!box)
         ShowMessageBox(_("Dynamic Cast Failure: Unexpected Object"), _("Error"));
     return box;
+}
+
+// Whether a pending console read writes into the register cell `reg` (a line
+// read's running count, a number read's value, a key read's byte): the box
+// still shows the value from before the read, and must not replace it.
+bool OwnedByRead(const OUT_WINDOW* w, const uint32_t* reg)
+{
+    if (!w)
+        return false;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(reg), end = first + sizeof *reg;
+    const auto inside = [first, end](const void* p) {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+        return p && at >= first && at < end;
+    };
+    return (w->WaitingText && (inside(w->size) || inside(w->inNum))) || (w->WaitingChar && inside(w->ch));
+}
+
+// Reads a box into a register unless a pending read owns the register.
+void Load(const OUT_WINDOW* w, uint32_t& reg, const wxTextCtrl* box)
+{
+    if (!OwnedByRead(w, &reg))
+        reg = Get(box);
 }
 
 }  // namespace
@@ -64,13 +89,15 @@ void Vorlane_rivu2Frame::LOAD_REGS()
     wxTextCtrl* const address[] = {TextCtrlA0, TextCtrlA1, TextCtrlA2, TextCtrlA3,
                                    TextCtrlA4, TextCtrlA5, TextCtrlA6};
     for (int i = 0; i < 8; ++i)
-        D[i] = Get(data[i]);
+        Load(OutWindowData, D[i], data[i]);
     for (int i = 0; i < 7; ++i)
-        A[i] = Get(address[i]);
+        Load(OutWindowData, A[i], address[i]);
     // The stack pointer of the mode the core is in, before SR is read.
-    A[a_reg(7)] = Get(TextCtrlA7);
+    Load(OutWindowData, A[a_reg(7)], TextCtrlA7);
     SR = static_cast<uint16_t>(Get(TextCtrlSR, SRDigits, true));
+    // Branches take their target from OLD_PC: it must follow a PC set here.
     PC = Get(TextCtrlPC);
+    OLD_PC = PC;
 }
 
 void Vorlane_rivu2Frame::OnRegFocus(wxMouseEvent& event)

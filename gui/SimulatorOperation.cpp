@@ -19,21 +19,47 @@ namespace {
 typedef std::chrono::steady_clock Clock;
 
 // Asking the toolkit for pending events costs about as much as several
-// hundred instructions, so the clock is read once per batch and the toolkit
-// asked at most every LookEvery; the per-instruction checks (run mode, a
-// pending read) stay, so a run still stops at its instruction.
-constexpr int Batch = 4096;
+// hundred instructions, and reading the clock as several: the clock is read
+// once per batch and after every TRAP (the text and drawing tasks may cost
+// milliseconds each), the toolkit asked at most every LookEvery. So a tick
+// ends on time whatever its instructions cost, and the run still stops at
+// its instruction.
+constexpr int Batch = 1024;
 constexpr auto LookEvery = std::chrono::microseconds(500);     // between two looks at the event queue
-constexpr auto TickLength = std::chrono::milliseconds(10);     // the event loop's turn comes after this
+constexpr auto TickLength = std::chrono::milliseconds(20);     // the event loop's turn, at the latest (a waiting event ends the tick)
 constexpr auto OutputEvery = std::chrono::milliseconds(100);   // a printing run shows its text this often
 constexpr int AutoTraceMs = 100;                               // Auto Trace: ten steps a second
 
 Clock::time_point lastOutput;  // when a free run last showed the output image
 bool textUnshown = false;      // a run drew console text that the panel does not show yet
 
+// The return a Step Over waits for (a recursive call returns to the same
+// address deeper down, with the stack lower):
+uint32_t stepReturn = 0;  // the address after the call, 0 while no Step Over runs
+uint32_t stepStack = 0;   // the active stack pointer before the call
+
 bool Waiting(const OUT_WINDOW* w)
 {
     return w && (w->WaitingText || w->WaitingChar);
+}
+
+// A Step Over's run stopped at the call's return address: a deeper call of
+// a recursion returned there with the stack still below the call's. The run
+// goes on to the return of the call that was stepped over.
+bool ResumeStepOver()
+{
+    if (!sstep || halt || stepReturn == 0 || PC != stepReturn || A[a_reg(7)] >= stepStack)
+        return false;
+    trace = 0;
+    stepToAddr = stepReturn;
+    runMode = true;
+    return true;
+}
+
+// The instruction just run was a TRAP.
+bool Trapped()
+{
+    return (inst & 0xFFF0) == 0x4E40;
 }
 
 // A free run's console text goes into the image as it comes, so the stream
@@ -96,18 +122,27 @@ void Vorlane_rivu2Frame::OnToolBarTrace(wxCommandEvent&)
     TraceStep();
 }
 
+void Vorlane_rivu2Frame::StartRun()
+{
+    running = true;
+    runMode = true;
+    lastOutput = Clock::now();
+    RunTimer.Start(1, wxTIMER_CONTINUOUS);
+    if (!RunIdleBound) {
+        Bind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnRunIdle, this);
+        RunIdleBound = true;
+    }
+}
+
 void Vorlane_rivu2Frame::OnProgramRun(wxCommandEvent&)
 {
     if (running || !SimInit || !memory)
         return;
     AutoTraceTimer.Stop();
-    running = true;
     trace = 0;
     sstep = 0;
     LOAD_REGS();
-    runMode = true;
-    lastOutput = Clock::now();
-    RunTimer.Start(1, wxTIMER_CONTINUOUS);
+    StartRun();
 }
 
 void Vorlane_rivu2Frame::OnToolBarRunToCursor(wxCommandEvent&)
@@ -115,15 +150,12 @@ void Vorlane_rivu2Frame::OnToolBarRunToCursor(wxCommandEvent&)
     if (running || !SimInit || !memory)
         return;
     AutoTraceTimer.Stop();
-    running = true;
     const std::string line = ToCore(ListBox1->GetStringSelection());
     runToAddr = ReadBoxNumber(line.substr(0, 8), 8, false);
     trace = 0;
     sstep = 0;
     LOAD_REGS();
-    runMode = true;
-    lastOutput = Clock::now();
-    RunTimer.Start(1, wxTIMER_CONTINUOUS);
+    StartRun();
 }
 
 void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
@@ -134,6 +166,24 @@ void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
         return;
     }
     RunTimer.Stop();
+    RunTick();
+}
+
+void Vorlane_rivu2Frame::OnRunIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // The timer alone would leave the loop asleep for a millisecond after
+    // every tick: once the events are handled, the run goes on at once.
+    if (!running || !RunTimer.IsRunning())
+        return;
+    RunTimer.Stop();
+    RunTick();
+    if (running && RunTimer.IsRunning())
+        event.RequestMore();
+}
+
+void Vorlane_rivu2Frame::RunTick()
+{
     if (!SimInit || !memory) {
         runMode = false;
         running = false;
@@ -148,11 +198,13 @@ void Vorlane_rivu2Frame::OnRunningTimer(wxTimerEvent& event)
             RunTimer.Start(1, wxTIMER_CONTINUOUS);
             return;
         }
-        // A read can only begin inside a step, and ReadText / ReadChar say so.
-        readStarted = false;
-        for (int i = 0; i < Batch && runMode && !readStarted; ++i)
+        // A read begins only inside a TRAP, which ends the batch.
+        for (int i = 0; i < Batch; ++i) {
             runprog();
-        if (!runMode)
+            if (!runMode || Trapped())
+                break;
+        }
+        if (!runMode && !ResumeStepOver())
             break;
         DrainRunText(OutWindowData, false);
         const Clock::time_point now = Clock::now();
@@ -178,6 +230,7 @@ void Vorlane_rivu2Frame::FinishRun()
     running = false;
     sstep = 0;
     stepToAddr = 0;
+    stepReturn = 0;
 }
 
 void Vorlane_rivu2Frame::StopRun()
@@ -206,14 +259,14 @@ void Vorlane_rivu2Frame::OnToolBarStepOver(wxCommandEvent&)
     sstep = 1;
     stepToAddr = 0;
     LOAD_REGS();
+    const uint32_t stack = A[a_reg(7)];
     runprog();
     if (!halt && trace == 0 && stepToAddr != 0) {
         // A BSR or JSR: the core runs the call to its return address, where
         // it stops; the run's report holds the call's trace line.
-        running = true;
-        runMode = true;
-        lastOutput = Clock::now();
-        RunTimer.Start(1, wxTIMER_CONTINUOUS);
+        stepReturn = stepToAddr;
+        stepStack = stack;
+        StartRun();
         return;
     }
     sstep = 0;

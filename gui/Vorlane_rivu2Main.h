@@ -586,6 +586,10 @@ private:
     void MoveMessagesToSimAction();         // ErrorStream into a new Sim Action item
     void FinishRun();                       // the end of a free run: report, refresh, not running
     void StopRun();                         // ends a free run or Auto Trace between two instructions
+    void StartRun();                        // a free run from the core's registers, ticked by RunTimer
+    void RunTick();                         // runs until the tick's time is up, an event waits or the run ends
+    void OnRunIdle(wxIdleEvent& event);     // the next tick at once when the event loop is idle
+    bool RunIdleBound = false;              // OnRunIdle is bound
     void SimInitFailed();                   // the "Critical Error" box, then the close
     // Options.cpp: a failed write of the settings has been reported
     bool SettingsWriteReported = false;
