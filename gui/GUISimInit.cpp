@@ -18,7 +18,6 @@
 
 int32_t StartAdr = 0;
 bool running = false;
-bool readStarted = false;
 bool staleSrec = false;
 bool staleListing = false;
 

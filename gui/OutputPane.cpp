@@ -243,7 +243,6 @@ void Vorlane_rivu2Frame::ReadText(char* str, uint32_t* size, uint32_t* inNum)
     w->size = size;
     w->inNum = inNum;
     w->WaitingText = true;
-    readStarted = true;
     ShowOutputForRead();
 }
 
@@ -257,7 +256,6 @@ void Vorlane_rivu2Frame::ReadChar(char* ch)
     w->Echo = true;
     w->ch = ch;
     w->WaitingChar = true;
-    readStarted = true;
     ShowOutputForRead();
 }
 void Vorlane_rivu2Frame::RefreshOutput()

@@ -6,7 +6,6 @@
 
 extern int32_t StartAdr;  // PC as the last load left it; every reset returns there
 extern bool running;      // a Run, Run To Cursor or stepped-over call is in progress
-extern bool readStarted;  // a console read began since the run loop last cleared it
 
 // Set by the page switch when the assembly it asked for left the current
 // page's S-record file or listing as they were (not written this time): a
