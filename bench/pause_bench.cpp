@@ -1,7 +1,7 @@
 // Pause during runs of costly TRAP tasks inside the real main frame (not a
 // test): each program is loaded through the frame's own load path and run in
 // a real event loop; after about a second a real click on the Pause tool
-// goes out, and the time from the click to the end of the run (the panes are
+// goes out, and the time from its release to the end of the run (the panes are
 // refreshed before the run counts as ended) is printed. Then the first
 // program runs for ten seconds and the process's peak resident memory is
 // printed.
@@ -34,7 +34,7 @@ struct Costly {
     std::vector<uint16_t> words;
 };
 
-// Table rows: the three programs, in the order they run.
+// Table rows: the three costly programs and a cheap one, in the order they run.
 const Costly kPrograms[] = {
     // LEA $2000,A1 / MOVE.B #14,D0 / LOOP TRAP #15 / BRA LOOP: text without an end
     {"task 14, text without an end", {0x43F8, 0x2000, 0x103C, 0x000E, 0x4E4F, 0x60FC}},
@@ -43,6 +43,8 @@ const Costly kPrograms[] = {
     // D1-D4 = -32768, -32768, 32767, 32767 / MOVE.B #87,D0 / LOOP TRAP #15 / BRA LOOP
     {"task 87, whole-screen filled rectangle",
      {0x323C, 0x8000, 0x343C, 0x8000, 0x363C, 0x7FFF, 0x383C, 0x7FFF, 0x103C, 0x0057, 0x4E4F, 0x60FC}},
+    // LOOP ADDQ.L #1,D0 / BRA LOOP: cheap instructions, the floor of the figures above
+    {"cheap loop, for comparison", {0x5280, 0x60FC}},
 };
 
 // Sends the click after `after` ms, then watches every millisecond for the
@@ -60,8 +62,10 @@ public:
             wxUIActionSimulator sim;
             sim.MouseMove(At);
             clicked = true;
-            Click = Clock::now();
+            // The tool acts on the button's release, which the simulator sends
+            // at the end of its click, some 40 ms after the press.
             sim.MouseClick();
+            Click = Clock::now();
         } else if (clicked && !running) {
             Ms = std::chrono::duration<double, std::milli>(now - Click).count();
             Loop->Exit();
@@ -69,7 +73,7 @@ public:
             Loop->Exit();
         }
     }
-    double Ms = -1;  // click to the end of the run, -1 when it never ended
+    double Ms = -1;  // release to the end of the run, -1 when it never ended
 
 private:
     wxEventLoopBase* Loop;
@@ -133,7 +137,7 @@ int main(int, char** argv)
         return 1;
     }
 
-    std::printf("Pause clicked after 1 s of Run, click to the panes refreshed:\n");
+    std::printf("Pause clicked after 1 s of Run, button released to the panes refreshed:\n");
     for (const Costly& p : kPrograms) {
         Load(frame, source, p);
         Command(frame, Vorlane_rivu2Frame::idToolbarRun);
