@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
@@ -139,10 +140,12 @@ void Vorlane_rivu2Frame::InitHelp()
     TextCtrlLIGHT->SetValue(_("00E00010"));
     TextCtrlSWITCH->SetValue(_("00E00012"));
     // A pass at the full working size lays both pages out once; the frame
-    // keeps the size it was built with.
+    // keeps the size it was built with, grown where GTK's larger controls
+    // would be cut on the simulator page.
     const wxRect built = GetRect();
+    const wxSize open = SimulatorPageSize();
     SetSize(built.x, built.y, 1024, 768);
-    SetSize(built);
+    SetSize(built.x, built.y, open.x, open.y);
     InitSimListPopupMenu();
     LoadSettings();
     LoadTemplateFile();
@@ -214,6 +217,27 @@ void Vorlane_rivu2Frame::InitAUIPanes()
     AsmMgr.AddPane(Panel12, AsmOptions);
     WinMgr.Update();
     AsmMgr.Update();
+}
+
+wxSize Vorlane_rivu2Frame::SimulatorPageSize() const
+{
+    // Worked out from the panes as the docking manager laid them out, before
+    // GTK has sized the main notebook's pages: the frame at least as built,
+    // wide enough for the whole register page, high enough for the whole
+    // hardware page, and no larger than the display's work area.
+    const wxSize docks(Panel1->GetSize().x - Notebook4->GetSize().x,
+                       Panel1->GetSize().y - Notebook3->GetSize().y);
+    const wxSize registers = Notebook2->CalcSizeFromPage(ChildrenExtent(Panel2));
+    const wxSize hardware = Notebook3->CalcSizeFromPage(ChildrenExtent(Panel9));
+    const wxSize panes(registers.x + docks.x, hardware.y + docks.y);
+    const wxSize page = panes + (Panel24->GetSize() - Panel1->GetSize());
+    const wxSize need = Notebook1->CalcSizeFromPage(page) + (GetSize() - Notebook1->GetSize());
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxSize built = GetSize();
+    return wxSize(std::max(built.x, std::min(need.x, area.width)),
+                  std::max(built.y, std::min(need.y, area.height)));
 }
 
 void Vorlane_rivu2Frame::InitSimListPopupMenu()

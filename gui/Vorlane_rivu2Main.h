@@ -871,6 +871,7 @@ private:
     // Start-up routines, called by InitHelp in this order.
     void SimRegEventInit();
     void InitAUIPanes();
+    wxSize SimulatorPageSize() const;  // the size the frame opens with
     void InitSimListPopupMenu();
     void InitAsmStart();
 

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        opened = frame->GetSize();
         frame->SetSize(0, 0, 1024, 768);
         frame->Show();
         frame->Raise();
@@ -77,6 +78,7 @@ protected:
     static std::string Text(wxTextCtrl* box) { return ToCore(box->GetValue()); }
 
     wxUIActionSimulator sim;
+    wxSize opened;  // the frame's size as it was built
 };
 
 // The real frame with a program assembled and loaded through the page switch.

@@ -46,6 +46,7 @@ protected:
         FrameTest::SetUp();
         simtest::boxes.clear();
         previousHook = SetMessageBoxHook(simtest::Answer);
+        opened = frame->GetSize();
         frame->SetSize(0, 0, 1024, 768);
         frame->Show();
         PumpEvents(100);
@@ -147,6 +148,7 @@ protected:
     std::vector<std::string> listing;
     MessageBoxHook previousHook = nullptr;
     SimMemoryAllocator defaultAlloc = AllocSimMemory;
+    wxSize opened;  // the frame's size as it was built
 };
 
 #endif

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/display.h>
 #include <wx/scrolwin.h>
 
 #include "LayoutHelp.h"
+#include "OutWindow.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ protected:
         return out;
     }
     wxRect ScreenRect(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+    // The size the frame opens with and the working size of the tests.
+    std::vector<wxSize> FrameSizes() const { return {opened, wxSize(1024, 768)}; }
     // The frame at a size, laid out again.
     void Resize(const wxSize& size)
     {
@@ -158,9 +162,6 @@ TEST_F(SimPageFitTest, LayingThePageOutRaisesNoSizeWarning)
 
 namespace {
 
-// The size the frame opens with (its least) and the working size of the tests.
-const wxSize FRAME_SIZES[] = {wxSize(750, 639), wxSize(1024, 768)};
-
 // Every pair of the windows that meet, as "name meets name".
 std::vector<std::string> Meeting(const std::vector<wxWindow*>& windows)
 {
@@ -188,7 +189,7 @@ std::vector<wxWindow*> ShownChildren(wxWindow* parent)
 
 TEST_F(SimPageFitTest, QuickButtonsShowTheirWholeLabels)
 {
-    for (const wxSize& size : FRAME_SIZES) {
+    for (const wxSize& size : FrameSizes()) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Resize(size);
         ASSERT_EQ(frame->GetSize(), size);
@@ -214,7 +215,7 @@ TEST_F(SimPageFitTest, QuickButtonsShowTheirWholeLabels)
 TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
 {
     ShowPage(frame->Panel9);
-    for (const wxSize& size : FRAME_SIZES) {
+    for (const wxSize& size : FrameSizes()) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Resize(size);
         wxStaticText* const captions[] = {frame->StaticText32, frame->StaticText31, frame->StaticText33,
@@ -238,7 +239,7 @@ TEST_F(SimPageFitTest, HardwareCaptionsShowTheirWholeLabels)
 TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
 {
     ShowPage(frame->PanCPUWatch);
-    for (const wxSize& size : FRAME_SIZES) {
+    for (const wxSize& size : FrameSizes()) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Resize(size);
         EXPECT_EQ(Meeting({frame->NewWatchBut, frame->ClearAllWatchBut}), std::vector<std::string>());
@@ -250,7 +251,7 @@ TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
         EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->Panel27)));
     }
     // Two rows show whole in the pane as it opens; more rows scroll above the buttons.
-    Resize(FRAME_SIZES[0]);
+    Resize(opened);
     wxCommandEvent click(wxEVT_BUTTON, Frame::ID_BUTTON30);
     for (int n = 0; n < 2; ++n)
         frame->OnNewWatchButClick(click);
@@ -267,4 +268,32 @@ TEST_F(SimPageFitTest, WatchButtonsApartAndTwoRowsShowAtThePanesHeight)
     EXPECT_GT(area->GetVirtualSize().y, area->GetClientSize().y);
     EXPECT_TRUE(ScreenRect(frame->PanCPUWatch).Contains(ScreenRect(frame->ClearAllWatchBut)));
     EXPECT_LE(ScreenRect(frame->Panel26).GetBottom(), ScreenRect(frame->Panel27).GetTop());
+}
+
+TEST_F(SimPageFitTest, AtTheOpenedSizeEachPaneShowsItsPageWhole)
+{
+    // No smaller than the layout's least, no larger than the display's work area.
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_GE(opened.x, 750);
+    EXPECT_GE(opened.y, 639);
+    EXPECT_LE(opened.x, area.width);
+    EXPECT_LE(opened.y, area.height);
+    Resize(opened);
+
+    ShowPage(frame->Panel2);
+    const wxRect registers = ScreenRect(frame->Panel2).Intersect(ScreenRect(frame->Notebook2));
+    for (const auto& c : RegisterPageControls())
+        EXPECT_TRUE(registers.Contains(c.second)) << c.first->GetName() << " " << c.first->GetLabel();
+    EXPECT_EQ(Meeting(ShownChildren(frame->Panel5)), std::vector<std::string>());
+
+    ShowPage(frame->Panel9);
+    const wxRect hardware = ScreenRect(frame->Panel9).Intersect(ScreenRect(frame->Notebook3));
+    for (wxWindow* w : ShownChildren(frame->Panel9))
+        EXPECT_TRUE(hardware.Contains(ScreenRect(w))) << w->GetName() << " " << w->GetLabel();
+    EXPECT_EQ(Meeting(ShownChildren(frame->Panel9)), std::vector<std::string>());
+
+    // The output page shows a screenful of a short program's lines.
+    ShowPage(frame->Panel4);
+    const int rows = ScreenRect(frame->Panel4).Intersect(ScreenRect(frame->Notebook3)).height / OUT_WINDOW::RowHeight;
+    EXPECT_GE(rows, 12);
 }

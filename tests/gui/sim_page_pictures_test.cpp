@@ -1,7 +1,7 @@
 // The simulator page after the demo has run, with two watches, at the size
 // the frame opens with and at 1024 x 768: pictures for a person to look at
-// (build/sim-page-750x639.png, build/sim-page-1024x768.png, each also with
-// the Hardware and Memory pages in front); nothing compares them.
+// (build/sim-page-WxH.png for each size, each also with the Hardware and
+// Memory pages in front); nothing compares them.
 #include "Screenshot.h"
 #include "SimulatorTest.h"
 
@@ -79,20 +79,16 @@ TEST_F(SimPagePicturesTest, AfterTheDemoWithTwoWatches)
     EXPECT_EQ(value(0), "\"TRAP #15 demo: text, numbers, input and graphics\"");
     EXPECT_EQ(value(1), "$43F90000");  // LEA TITLE,A1
 
-    const struct {
-        wxSize size;
-        const char* name;
-    } sizes[] = {{wxSize(750, 639), "750x639"}, {wxSize(1024, 768), "1024x768"}};
-    for (const auto& s : sizes) {
-        frame->SetSize(0, 0, s.size.x, s.size.y);
+    for (const wxSize& size : {opened, wxSize(1024, 768)}) {
+        frame->SetSize(0, 0, size.x, size.y);
         PumpEvents(400);
         frame->Notebook3->SetSelection(0);
         frame->Notebook2->SetSelection(0);
         PumpEvents(300);
-        EXPECT_TRUE(SaveWindowPicture(frame, wxString::Format(VORLANE_BUILD_DIR "/sim-page-%s.png", s.name)));
+        EXPECT_TRUE(SaveWindowPicture(frame, wxString::Format(VORLANE_BUILD_DIR "/sim-page-%dx%d.png", size.x, size.y)));
         frame->Notebook3->SetSelection(1);
         frame->Notebook2->SetSelection(1);
         PumpEvents(300);
-        EXPECT_TRUE(SaveWindowPicture(frame, wxString::Format(VORLANE_BUILD_DIR "/sim-page-%s-hardware-memory.png", s.name)));
+        EXPECT_TRUE(SaveWindowPicture(frame, wxString::Format(VORLANE_BUILD_DIR "/sim-page-%dx%d-hardware-memory.png", size.x, size.y)));
     }
 }

@@ -280,7 +280,7 @@ TEST_F(StartedFrame, StateAfterStartUp)
     EXPECT_FALSE(frame->IsShown());
     EXPECT_FALSE(frame->OutWindowData->CursorBlink.IsRunning());
     EXPECT_FALSE(FramePeer::RunTimer(*frame).IsRunning());
-    EXPECT_NE(frame->GetSize(), wxSize(1024, 768)) << "the frame keeps its built size";
+    EXPECT_NE(frame->GetSize(), wxSize(1024, 768)) << "the pass at the working size is undone";
 }
 
 TEST_F(StartedFrame, HardwareBoxesAndMemoryScrollBar)
