@@ -16,6 +16,7 @@
 
 #include "HEADER.h"
 #include "Vorlane_rivu2Main.h"
+#include "toolkit.h"
 
 namespace {
 
@@ -61,18 +62,12 @@ std::string Source(int lines)
     return text;
 }
 
-class BenchApp : public wxApp {};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "The toolkit could not start (is there a display?)\n");
+    if (!StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     const std::string path = "/tmp/vorlane_colour_bench.X68";
     std::ofstream(path, std::ios::binary) << Source(10000);
 

@@ -39,7 +39,7 @@ private:
     wxEventLoopBase* Loop;
 };
 
-std::string Hex(unsigned value, int digits)
+inline std::string Hex(unsigned value, int digits)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -49,7 +49,7 @@ std::string Hex(unsigned value, int digits)
 // The words as an S-record file and a listing (one line per word) beside
 // `source`, named as the assembler names them, loaded at LOAD_AT; the source
 // holds one comment line.
-void WriteProgram(const std::filesystem::path& source, const uint16_t* words, size_t count)
+inline void WriteProgram(const std::filesystem::path& source, const uint16_t* words, size_t count)
 {
     std::vector<unsigned char> bytes;
     for (size_t i = 0; i < count; ++i) {
@@ -79,7 +79,7 @@ void WriteProgram(const std::filesystem::path& source, const uint16_t* words, si
     std::ofstream(source) << "* a benchmark program\n";
 }
 
-void RunLoopFor(long ms)
+inline void RunLoopFor(long ms)
 {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
@@ -90,7 +90,7 @@ void RunLoopFor(long ms)
 
 // The toolkit started with `source` on the command line, as the IDE opens a
 // file, and the main frame shown at 1024 x 768; null without a display.
-Vorlane_rivu2Frame* StartFrame(const char* argv0, const std::filesystem::path& source)
+inline Vorlane_rivu2Frame* StartFrame(const char* argv0, const std::filesystem::path& source)
 {
     static std::string program, file;
     program = argv0;
@@ -110,7 +110,7 @@ Vorlane_rivu2Frame* StartFrame(const char* argv0, const std::filesystem::path& s
     return frame;
 }
 
-void Command(Vorlane_rivu2Frame* frame, long id)
+inline void Command(Vorlane_rivu2Frame* frame, long id)
 {
     wxCommandEvent e(wxEVT_MENU, id);
     frame->ProcessWindowEvent(e);

@@ -23,6 +23,7 @@
 
 #include "HEADER.h"
 #include "Vorlane_rivu2Main.h"
+#include "toolkit.h"
 
 namespace {
 
@@ -116,18 +117,12 @@ void Report(const char* road, std::vector<double> ms)
                 road, median, ms[ms.size() * 9 / 10], ms.back(), over, ms.size(), ms.back() / 20.0);
 }
 
-class BenchApp : public wxApp {};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "The toolkit could not start (is there a display?)\n");
+    if (!StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
     frame->SetSize(1024, 768);
     frame->Move(0, 0);

@@ -22,6 +22,7 @@
 
 #include "HEADER.h"
 #include "Vorlane_rivu2Main.h"
+#include "toolkit.h"
 
 namespace {
 
@@ -92,12 +93,8 @@ void Drain()
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "The toolkit could not start (is there a display?)\n");
+    if (!StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
     SetMessageBoxHook(AnswerOk);
     SetFileDialogHook(ChooseSource);

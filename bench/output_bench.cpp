@@ -31,6 +31,7 @@
 #include "SimRun.h"
 #include "UTILS.h"
 #include "Vorlane_rivu2Main.h"
+#include "frame_program.h"
 #include "main.h"
 
 namespace {
@@ -50,28 +51,6 @@ public:
     Clock::time_point Last;
     double Longest = 0;
 };
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-// A real event loop for `ms`, ended by a timer of its own.
-void RunLoopFor(long ms)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    wxTimer end;
-    end.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    end.StartOnce(static_cast<int>(ms));
-    loop.Run();
-}
-
-void Command(Vorlane_rivu2Frame* frame, long id)
-{
-    wxCommandEvent e(wxEVT_MENU, id);
-    frame->ProcessWindowEvent(e);
-}
 
 long PeakKiB()
 {
@@ -131,18 +110,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::string program = argv[0], file = source.string();
-    char* args[] = {&program[0], &file[0], nullptr};
-    int nargs = 2;
-    wxApp::SetInstance(new BenchApp());
-    if (!wxEntryStart(nargs, args)) {
-        std::fprintf(stderr, "no display: run it under tests/gui/xvfb.sh\n");
+    Vorlane_rivu2Frame* frame = StartFrame(argv[0], source);
+    if (!frame)
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    Vorlane_rivu2Frame* frame = new Vorlane_rivu2Frame(nullptr, -1);
-    frame->SetSize(0, 0, 1024, 768);
-    frame->Show();
     frame->Notebook1->ChangeSelection(1);
     RunLoopFor(300);
     if (!frame->ReloadSim() || memory[0x1000] == 0xFF) {
