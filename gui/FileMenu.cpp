@@ -252,7 +252,9 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     OpenFileStates.push_back(SourceFileState());
     wxStyledTextCtrl* page = CreateSourcePage();
     // The template goes in before the bindings, so setting it marks no page.
-    page->SetText(StdFile);
+    const std::string bytes = ToCore(StdFile);
+    const std::string text = PageTextOfBytes(bytes.data(), bytes.size());
+    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
     page->EmptyUndoBuffer();
     page->SetSavePoint();
     BindSourcePage(page);
@@ -355,7 +357,11 @@ void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&)
     wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page)
         return;
-    StdFile = page->GetText();
+    // Every byte of the page, NULs included (the plain text would end at one).
+    const wxCharBuffer text = page->GetTextRaw();
+    size_t foreign = 0;
+    const std::string bytes = BytesOfPageText(text.data(), static_cast<size_t>(page->GetTextLength()), foreign);
+    StdFile = FromCore(bytes);
     WriteTemplateFile();
 }
 

@@ -109,7 +109,9 @@ void Vorlane_rivu2Frame::OnMenuFilePrint(wxCommandEvent&)
     buffer->StyleClearAll();
     // The colouring below draws in the options' font: the stops are measured in it.
     ApplyChosenFont(buffer);
-    buffer->SetText(page->GetText());
+    // Copied as bytes with their length: a NUL in the page must not end the printout.
+    const wxCharBuffer text = page->GetTextRaw();
+    buffer->AddTextRaw(text.data(), page->GetTextLength());
     const int size = SpinCtrl1->GetValue();
     SetPageTabStops(buffer, TabStopTenths(RadioFixTab->GetValue(), size), size);
 

@@ -55,3 +55,18 @@ TEST_F(PagesTest, SaveAsTemplateAsksThenGivesNewPagesThePageText)
     EXPECT_EQ(Current()->GetText(), "* my template\n\tEND\n");
     EXPECT_EQ(editor::boxes.size(), 2u);
 }
+
+// The template keeps every byte of the page it was saved from, a NUL too.
+TEST_F(PagesTest, SaveAsTemplateKeepsANulByte)
+{
+    ShowFrame();
+    FramePeer::AppPath(*frame) = folder.string() + "/";
+    const std::string text("* hi\n\tNOP\0tail\n\tEND\t$1000\n", 26);
+    Current()->ClearAll();
+    Current()->AddTextRaw(text.data(), static_cast<int>(text.size()));
+    editor::answers.push_back(wxYES);
+    Command(Frame::idMenuFileSaveAsTemplate);
+    EXPECT_EQ(editor::ReadBytes(folder / "template.NEW"), text);
+    Command(Frame::idMenuFileNew);
+    EXPECT_EQ(std::string(Current()->GetTextRaw().data(), static_cast<size_t>(Current()->GetTextLength())), text);
+}

@@ -17,6 +17,7 @@ struct Printed {
     int calls = 0;
     wxString title;
     wxString text;            // the buffer's text, or the test page's
+    std::string bytes;        // the buffer's text as the control holds it, NULs included
     std::vector<int> stops;   // the buffer's tab stops
     bool commentItalic = false;
     wxColour commentColour;   // the buffer's comment style
@@ -54,6 +55,8 @@ bool StandInPrinter(wxWindow*, wxPrintout* printout)
     printed.title = printout->GetTitle();
     if (SourcePrintout* source = dynamic_cast<SourcePrintout*>(printout)) {
         printed.text = source->Buffer()->GetText();
+        printed.bytes = std::string(source->Buffer()->GetTextRaw().data(),
+                                    static_cast<size_t>(source->Buffer()->GetTextLength()));
         printed.stops = PageTabStops(source->Buffer());
         printed.commentItalic = source->Buffer()->StyleGetItalic(SynStyleNumber(0));
         printed.commentColour = source->Buffer()->StyleGetForeground(SynStyleNumber(0));
@@ -179,6 +182,19 @@ TEST_F(PrintingTest, LongPagesTakeSeveralSheets)
     frame->OnMenuFilePrint(print);
     ASSERT_EQ(printed.calls, 1);
     EXPECT_GT(printed.pages, 3);
+}
+
+// A NUL byte in the page (opened from a file that holds one) does not end the printout.
+TEST_F(PrintingTest, APageWithANulPrintsWhole)
+{
+    wxStyledTextCtrl* page = frame->CurrentSourcePage();
+    const std::string text("* hi\n\tNOP\0tail\n\tEND\t$1000\n", 26);
+    page->ClearAll();
+    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
+    wxCommandEvent print(wxEVT_MENU, Frame::idMenuFilePrint);
+    frame->OnMenuFilePrint(print);
+    ASSERT_EQ(printed.calls, 1);
+    EXPECT_EQ(printed.bytes, text);
 }
 
 TEST_F(PrintingTest, TestPageShowsItsLengthThenPrintsItsText)
