@@ -96,8 +96,10 @@ TEST_F(PauseChild, PauseStopsTheRun)
     Tool(Frame::idToolbarRun);
     PumpEvents(1000);
     ASSERT_TRUE(running);
-    const uint32_t count = D[7];  // the program's loops when the click goes out
+    // The tool acts on the button's release, which the simulator sends some
+    // 40 ms after the press, at the end of its click: count from there.
     sim.MouseClick();
+    const uint32_t count = D[7];
     int pumps = 0;
     while (running && pumps < 100000) {
         wxTheApp->Yield(true);
@@ -138,9 +140,11 @@ TEST(CostlyRun, PauseAnswersInTheNextTick)
         in >> word >> stopped >> word >> loops >> word >> panes;
         EXPECT_EQ(stopped, 1) << child.report;
         EXPECT_EQ(panes, 1) << "the registers shown are the core's";
-        // A tick ends within milliseconds of work, whatever one TRAP costs;
-        // a tick of a fixed 4,096 instructions runs 1,365 of these loops.
+        // A tick ends within milliseconds of work, whatever one TRAP costs
+        // (a cheap TRAP runs a few hundred loops in one or two ticks); a tick
+        // of a fixed 4,096 instructions runs up to 1,365 of these loops, and
+        // with a text of 16 MiB a call never answers within the deadline.
         EXPECT_GE(loops, 0) << child.report;
-        EXPECT_LE(loops, 200) << child.report;
+        EXPECT_LE(loops, 600) << child.report;
     }
 }
