@@ -13,7 +13,7 @@
 void Vorlane_rivu2Frame::OnTextCtrl1Text(wxCommandEvent& event)
 {
     // The page whose text changed gets the mark, never another one.
-    wxWindow* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     int index = source ? FileNotebook->GetPageIndex(source) : wxNOT_FOUND;
     if (index == wxNOT_FOUND)
         index = FileNotebook->GetSelection();
@@ -40,7 +40,7 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
     // Held back while the page is restyled; drawn once that is over: by the
     // key handler as it ends, else at the next idle time, which is asked for
     // now (without that it comes only with the next event, a blink later).
-    if (wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow)) {
+    if (wxWindow* page = dynamic_cast<wxWindow*>(event.GetEventObject())) {
         page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
         page->Bind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);
         wxWakeUpIdle();
@@ -50,7 +50,7 @@ void Vorlane_rivu2Frame::OnEditPaint(wxPaintEvent& event)
 void Vorlane_rivu2Frame::OnEditIdle(wxIdleEvent& event)
 {
     event.Skip();
-    wxWindow* page = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* page = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!CanPaintEditor || !page)
         return;
     page->Unbind(wxEVT_IDLE, &Vorlane_rivu2Frame::OnEditIdle, this);

@@ -134,7 +134,7 @@ std::string Vorlane_rivu2Frame::HardwareAddressText(int box)
 void Vorlane_rivu2Frame::ShowHardwarePage()
 {
     // The page may have been moved to any of the pane notebooks.
-    wxBookCtrlBase* book = wxDynamicCast(Panel9->GetParent(), wxBookCtrlBase);
+    wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(Panel9->GetParent());
     if (!book)
         return;
     ProgramPage = Panel9;  // a read that follows leaves it in front

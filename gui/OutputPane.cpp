@@ -70,7 +70,7 @@ bool MovesFocus(int code)
 void Vorlane_rivu2Frame::OnPanel4Paint(wxPaintEvent& event)
 {
     // The handler may be bound to another panel than Panel4 (full screen).
-    wxWindow* panel = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* panel = dynamic_cast<wxWindow*>(event.GetEventObject());
     wxPaintDC dc(panel ? panel : Panel4);
     if (!OutWindowData)
         return;
@@ -191,12 +191,12 @@ void Vorlane_rivu2Frame::ShowOutputForRead()
     wxWindow* const focused = wxWindow::FindFocus();
     // The page the program chose counts only while it is still in front.
     if (ProgramPage) {
-        wxBookCtrlBase* chosen = wxDynamicCast(ProgramPage->GetParent(), wxBookCtrlBase);
+        wxBookCtrlBase* chosen = dynamic_cast<wxBookCtrlBase*>(ProgramPage->GetParent());
         if (!chosen || chosen->GetCurrentPage() != ProgramPage)
             ProgramPage = nullptr;
     }
     // The page may have been moved to any of the pane notebooks.
-    if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+    if (wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(Panel4->GetParent())) {
         // A closed pane opens again: the prompt and the echo must be seen.
         wxAuiPaneInfo& pane = WinMgr.GetPane(book);
         const bool closed = pane.IsOk() && !pane.IsShown();
@@ -440,7 +440,7 @@ void Vorlane_rivu2Frame::ToggleFullscreen()
     if (!w)
         return;
     if (!w->FullScreen) {
-        if (wxBookCtrlBase* book = wxDynamicCast(Panel4->GetParent(), wxBookCtrlBase)) {
+        if (wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(Panel4->GetParent())) {
             const int page = book->FindPage(Panel4);
             if (page != wxNOT_FOUND)
                 book->RemovePage(page);

@@ -30,7 +30,7 @@ uint32_t Get(const wxTextCtrl* box, int digits = RegDigits, bool binary = false)
 
 wxTextCtrl* SourceBox(wxEvent& event)
 {
-    wxTextCtrl* box = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    wxTextCtrl* box = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
     if (!box)
         ShowMessageBox(_("Dynamic Cast Failure: Unexpected Object"), _("Error"));
     return box;

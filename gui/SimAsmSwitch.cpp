@@ -39,7 +39,7 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
     if (to == SimulatorPage) {
         SyncPageLists();
         const int page = FileNotebook->GetSelection();
-        if (page < 0 || !wxDynamicCast(FileNotebook->GetPage(page), wxStyledTextCtrl)) {
+        if (page < 0 || !dynamic_cast<wxStyledTextCtrl*>(FileNotebook->GetPage(page))) {
             ShowMessageBox(_("Dynamic Cast Failure in OnSave()"), _("Error"));
             return;  // the page is shown, without a load
         }

@@ -40,7 +40,7 @@ protected:
     // Brings the page forward in whichever pane notebook holds it.
     void ShowPage(wxWindow* page)
     {
-        wxBookCtrlBase* book = wxDynamicCast(page->GetParent(), wxBookCtrlBase);
+        wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(page->GetParent());
         ASSERT_TRUE(book);
         book->SetSelection(static_cast<size_t>(book->FindPage(page)));
         PumpEvents(200);

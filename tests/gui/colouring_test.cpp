@@ -43,7 +43,7 @@ protected:
         BITflag = false;
         OwnFolderTest::TearDown();
     }
-    wxStyledTextCtrl* Page() { return wxDynamicCast(frame->FileNotebook->GetPage(0), wxStyledTextCtrl); }
+    wxStyledTextCtrl* Page() { return dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(0)); }
 
     // Every case of the table, coloured as one text in the control.
     void CheckTable(wxStyledTextCtrl* txt)
@@ -252,7 +252,7 @@ TEST_F(Colouring, NewAndOpenedPagesAreColoured)
     frame->OnMenuFileOpen(open);
     SetFileDialogHook(kept);
     ASSERT_EQ(frame->FileNotebook->GetPageCount(), 2u);
-    wxStyledTextCtrl* page = wxDynamicCast(frame->FileNotebook->GetPage(1), wxStyledTextCtrl);
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Columns(page, 0), "lllll.oooooo.ppppp");
     EXPECT_EQ(Columns(page, 1), ".dddd.ttttttt");

@@ -58,8 +58,8 @@ double Contrast(uint32_t a, uint32_t b)
 // The label of a control, for the ones that show one.
 wxString LabelOf(wxWindow* w)
 {
-    if (wxDynamicCast(w, wxStaticText) || wxDynamicCast(w, wxCheckBox) || wxDynamicCast(w, wxRadioButton) ||
-        wxDynamicCast(w, wxStaticBox))
+    if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) ||
+        dynamic_cast<wxStaticBox*>(w))
         return w->GetLabel();
     return wxString();
 }
@@ -71,7 +71,7 @@ void Descendants(wxWindow* parent, std::vector<wxWindow*>& out)
         if (!child->IsShown())
             continue;
         out.push_back(child);
-        if (wxDynamicCast(child, wxPanel))
+        if (dynamic_cast<wxPanel*>(child))
             Descendants(child, out);
     }
 }
@@ -114,8 +114,8 @@ TEST_F(OptionsLayout, EveryControlWholeAndApartWithItsTextInside)
                 if (!ra.Intersects(rb))
                     continue;
                 // A box holds the controls that lie wholly inside it.
-                const bool held = (wxDynamicCast(a, wxStaticBox) && ra.Contains(rb)) ||
-                                  (wxDynamicCast(b, wxStaticBox) && rb.Contains(ra));
+                const bool held = (dynamic_cast<wxStaticBox*>(a) && ra.Contains(rb)) ||
+                                  (dynamic_cast<wxStaticBox*>(b) && rb.Contains(ra));
                 EXPECT_TRUE(held) << a->GetName() << " \"" << LabelOf(a) << "\" overlaps " << b->GetName()
                                   << " \"" << LabelOf(b) << "\"";
             }
@@ -130,7 +130,7 @@ TEST_F(OptionsLayout, CaptionsStandOutFromTheBackground)
         std::vector<wxWindow*> all;
         Descendants(pageWindow, all);
         for (wxWindow* w : all) {
-            if (!wxDynamicCast(w, wxStaticBox) && !wxDynamicCast(w, wxStaticText))
+            if (!dynamic_cast<wxStaticBox*>(w) && !dynamic_cast<wxStaticText*>(w))
                 continue;
             SCOPED_TRACE(w->GetName().ToStdString() + " " + w->GetLabel().ToStdString());
             // The caption's text is in the control's top line.

@@ -36,7 +36,7 @@ protected:
         SetMessageBoxHook(nullptr);
         OwnFolderTest::TearDown();
     }
-    wxStyledTextCtrl* Page() { return wxDynamicCast(frame->FileNotebook->GetPage(0), wxStyledTextCtrl); }
+    wxStyledTextCtrl* Page() { return dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(0)); }
     std::vector<wxButton*> Palette()
     {
         return {frame->ButtonColorBlack,   frame->ButtonColorMaroon,  frame->ButtonColorGreen,

@@ -69,7 +69,7 @@ TEST_F(OptionsRoad, LabelsTurnRedAndBoldAndStaySoAfterARestart)
     frame->Show();
     frame->Raise();
     PumpEvents(400);
-    wxStyledTextCtrl* page = wxDynamicCast(frame->FileNotebook->GetPage(0), wxStyledTextCtrl);
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(0));
     ASSERT_NE(page, nullptr);
     page->ClearAll();
     Click(page, wxPoint(40, 10));

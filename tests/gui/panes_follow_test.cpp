@@ -46,7 +46,7 @@ TEST_F(LoadedTest, HardwareAddressTypedWithTheRegisterEditor)
     // Pane 2 made wide enough for the address boxes, as a user drags its edge.
     frame->WinMgr.GetPane(frame->Notebook3).MinSize(460, 100);
     frame->WinMgr.Update();
-    wxBookCtrlBase* book = wxDynamicCast(frame->Panel9->GetParent(), wxBookCtrlBase);
+    wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(frame->Panel9->GetParent());
     book->SetSelection(static_cast<size_t>(book->FindPage(frame->Panel9)));
     PumpEvents(200);
     wxTextCtrl* box = frame->TextCtrlLIGHT;

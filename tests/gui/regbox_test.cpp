@@ -205,7 +205,7 @@ TEST_F(RegBoxTest, PasteMiddleClickAndTabKeepExactlyEightDigits)
     PumpEvents(30);
     keys.Char(WXK_TAB);
     PumpEvents(50);
-    wxTextCtrl* next = wxDynamicCast(wxWindow::FindFocus(), wxTextCtrl);
+    wxTextCtrl* next = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
     ASSERT_NE(next, nullptr);
     const wxString before = next->GetValue();
     keys.Char('c');

@@ -259,7 +259,7 @@ protected:
         wxCommandEvent made(wxEVT_MENU, Frame::idMenuFileNew);
         frame->OnMenuFileNew(made);
         wxStyledTextCtrl* page =
-            wxDynamicCast(frame->FileNotebook->GetPage(frame->FileNotebook->GetPageCount() - 1), wxStyledTextCtrl);
+            dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(frame->FileNotebook->GetPageCount() - 1));
         return page ? page->GetText() : wxString("no page");
     }
 };
@@ -314,7 +314,7 @@ int Answer(const wxString&, const wxString&, long, wxWindow*)
 
 TEST_F(Template, SaveAsTemplateWritesThePageForTheNextStart)
 {
-    wxStyledTextCtrl* page = wxDynamicCast(frame->FileNotebook->GetPage(0), wxStyledTextCtrl);
+    wxStyledTextCtrl* page = dynamic_cast<wxStyledTextCtrl*>(frame->FileNotebook->GetPage(0));
     page->SetText("A\nB");
     SetMessageBoxHook(Answer);
     answer = wxNO;
