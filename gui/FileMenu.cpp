@@ -50,6 +50,18 @@ bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
     return mark > 0;
 }
 
+namespace {
+
+// The page's text as a source file's bytes, NULs included (the plain text
+// would end at one); `foreign` counts the characters a byte cannot hold.
+std::string PageBytes(wxStyledTextCtrl* page, size_t& foreign)
+{
+    const wxCharBuffer text = page->GetTextRaw();
+    return BytesOfPageText(text.data(), static_cast<size_t>(page->GetTextLength()), foreign);
+}
+
+}  // namespace
+
 FileDialogHook SetFileDialogHook(FileDialogHook hook)
 {
     FileDialogHook previous = fileDialogHook;
@@ -169,10 +181,9 @@ bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
     SourceFileState* state =
         static_cast<size_t>(index) < OpenFileStates.size() ? &OpenFileStates[index] : nullptr;
     // A source file holds one byte per character: others would silently become "?".
-    const wxCharBuffer text = page->GetTextRaw();
     size_t foreign = 0;
     std::string bytes = state && state->byteOrderMark ? UTF8_BYTE_ORDER_MARK : "";
-    bytes += BytesOfPageText(text.data(), static_cast<size_t>(page->GetTextLength()), foreign);
+    bytes += PageBytes(page, foreign);
     if (foreign > 0) {
         const int answer = ShowMessageBox(
             wxString::Format(_("This text holds %zu character(s) that a source file cannot keep; they would "
@@ -252,11 +263,7 @@ void Vorlane_rivu2Frame::OnMenuFileNew(wxCommandEvent&)
     OpenFileStates.push_back(SourceFileState());
     wxStyledTextCtrl* page = CreateSourcePage();
     // The template goes in before the bindings, so setting it marks no page.
-    const std::string bytes = ToCore(StdFile);
-    const std::string text = PageTextOfBytes(bytes.data(), bytes.size());
-    page->AddTextRaw(text.data(), static_cast<int>(text.size()));
-    page->EmptyUndoBuffer();
-    page->SetSavePoint();
+    OpenFileStates.back().byteOrderMark = PutSourceBytes(page, ToCore(StdFile));
     BindSourcePage(page);
     OpenPages.push_back(page);
     FileNotebook->AddPage(page, name + "*", false);
@@ -357,11 +364,8 @@ void Vorlane_rivu2Frame::OnMenuSaveTemplate(wxCommandEvent&)
     wxStyledTextCtrl* page = CurrentSourcePage();
     if (!page)
         return;
-    // Every byte of the page, NULs included (the plain text would end at one).
-    const wxCharBuffer text = page->GetTextRaw();
     size_t foreign = 0;
-    const std::string bytes = BytesOfPageText(text.data(), static_cast<size_t>(page->GetTextLength()), foreign);
-    StdFile = FromCore(bytes);
+    StdFile = FromCore(PageBytes(page, foreign));
     WriteTemplateFile();
 }
 
