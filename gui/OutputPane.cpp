@@ -123,7 +123,7 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
         }
         w->StartCursorBlink();
         // Only text not yet drawn can be taken back.
-        if (w->Echo && !OutStream.str().empty())
+        if (w->Echo && !OutStream.empty())
             OutStream.Backspace();
     } else if (code == WXK_RETURN) {
         if (w->Echo)

@@ -70,7 +70,7 @@ void DrainRunText(OUT_WINDOW* window, bool force)
     if (!window)
         return;
     if (OutStream.NewData) {
-        window->DrawConsoleText(OutStream.str());
+        window->DrawConsoleText(OutStream.text());
         OutStream.Clear();
         OutStream.NewData = false;
         textUnshown = true;

@@ -171,8 +171,8 @@ void Vorlane_rivu2Frame::ColorLine(wxStyledTextCtrl* txt, long Line)
         return;
     ApplySyntaxStyles(txt);
     const int line = static_cast<int>(Line);
-    StyleLines(txt, txt->PositionFromLine(line), txt->PositionFromLine(line + 1) < 0 ? txt->GetLength()
-                                                                                     : txt->PositionFromLine(line + 1));
+    const int next = txt->PositionFromLine(line + 1);
+    StyleLines(txt, txt->PositionFromLine(line), next < 0 ? txt->GetLength() : next);
 }
 
 void Vorlane_rivu2Frame::Highlight(wxStyledTextCtrl* txt)
