@@ -148,6 +148,7 @@ struct opDescriptor {
     char index;      // index register: 0-7 D0-D7, 8-15 A0-A7
     char size;       // index size 2/4; immediate 4 after .L, else 0
     bool backRef;    // the value is known now
+    bool noDisp;     // (PC) or (PC,Xn) written without a displacement: it is 0 wherever the word lies
 };
 
 // Builder of a machine instruction: (opcode mask, size code, source, destination, line code).
