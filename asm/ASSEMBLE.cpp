@@ -273,8 +273,10 @@ void closeFile(FILE*& f) {
 }
 
 // Conditional-assembly directives: the result tells whether the block is
-// assembled. The expression's own code is never reported; a code of 0x300 or
-// above counts as a condition met.
+// assembled. An expression that cannot be evaluated (an undefined name, a
+// division by zero, bad syntax) has its error raised on the line and counts
+// as 0, the value pass 1 gives an undefined name, so that both passes decide
+// the block alike; a name defined further down is no error.
 enum CondKind { C_NONE, C_IFARG, C_IFC, C_IFNC, C_IFEQ, C_IFNE, C_IFLT, C_IFLE, C_IFGT, C_IFGE };
 
 // Keywords of the conditional directives, in the order they are compared.
@@ -312,8 +314,10 @@ bool evalCondition(CondKind kind, int* errorPtr) {
         }
         return arguments != nullptr && arguments[value][0] != '\0';
     }
+    if (code >= ERROR_CLASS)
+        raiseError(errorPtr, code);
     if (code >= 0x300)
-        return true;
+        value = 0;
     switch (kind) {
     case C_IFEQ: return value == 0;
     case C_IFNE: return value != 0;
