@@ -67,11 +67,7 @@ void checkUnit(int32_t value, int bytes, int* errorPtr) {
 
 // Word and long data start at an even address. Returns true when loc moved.
 bool alignFor(int bytes) {
-    if (bytes > 1 && (loc & 1)) {
-        advanceLoc(1);
-        return true;
-    }
-    return false;
+    return bytes > 1 && alignLocation();
 }
 
 // Evaluates an operand that must be known now. Returns the position after
