@@ -273,8 +273,10 @@ void closeFile(FILE*& f) {
 }
 
 // Conditional-assembly directives: the result tells whether the block is
-// assembled. The expression's own code is never reported; a code of 0x300 or
-// above counts as a condition met.
+// assembled. An expression that cannot be evaluated (an undefined name, a
+// division by zero, bad syntax) has its error raised on the line and counts
+// as 0, the value pass 1 gives an undefined name, so that both passes decide
+// the block alike; a name defined further down is no error.
 enum CondKind { C_NONE, C_IFARG, C_IFC, C_IFNC, C_IFEQ, C_IFNE, C_IFLT, C_IFLE, C_IFGT, C_IFGE };
 
 // Keywords of the conditional directives, in the order they are compared.
@@ -312,8 +314,10 @@ bool evalCondition(CondKind kind, int* errorPtr) {
         }
         return arguments != nullptr && arguments[value][0] != '\0';
     }
+    if (code >= ERROR_CLASS)
+        raiseError(errorPtr, code);
     if (code >= 0x300)
-        return true;
+        value = 0;
     switch (kind) {
     case C_IFEQ: return value == 0;
     case C_IFNE: return value != 0;
@@ -352,8 +356,12 @@ EngineWord engineWord(const char* op, CondKind* kind) {
     }
 }
 
+// An engine line ends what lone labels before it wait for.
+void endLoneLabels();
+
 // Carries out an engine word on the tokenized line.
 void engineKeyword(EngineWord word, CondKind kind, int* errorPtr) {
+    endLoneLabels();
     if (token[0][0] != '\0')
         raiseError(errorPtr, E_LABEL_NOT_ALLOWED);
     if (word == W_ENDM) {
@@ -707,6 +715,82 @@ int assemble(char* text, int* errorPtr) {
     return 0;
 }
 
+namespace {
+
+// A label that stood alone on its line at an odd location, in pass 1. Code or
+// word data that comes next (only blank and comment lines between) moves it to
+// the even address it is placed at; any other line leaves it.
+struct LoneLabel {
+    std::string name;
+    int32_t at;   // the location it was defined with
+    int depth;    // the createCode nesting of its line, 1 for a line of the source
+};
+std::vector<LoneLabel> loneLabels;   // lone labels waiting for the next line
+int codeDepth = 0;                   // createCode calls running (macro calls and INCLUDE nest lines)
+
+// Forgets the lone labels of lines at depth or deeper.
+void dropLoneLabels(int depth) {
+    while (!loneLabels.empty() && loneLabels.back().depth >= depth)
+        loneLabels.pop_back();
+}
+
+void endLoneLabels() {
+    dropLoneLabels(codeDepth + 1);
+}
+
+// Defines a label that stands alone. In pass 2 one that pass 1 moved up to
+// the code after it takes that address now, so that its line lists it and
+// the passes agree.
+void defineLoneLabel(const char* label, int* errorPtr) {
+    if (pass2 && (loc & 1)) {
+        int code = 0;
+        symbolEntry* e = lookup(label, 0, &code);
+        if (e != nullptr && code == 0 && (e->flags & SYM_ALIGNED) && !(e->flags & SYM_PASS2) &&
+            static_cast<uint32_t>(e->value) == static_cast<uint32_t>(loc) + 1) {
+            advanceLoc(1);
+            if (listFlag)
+                listLoc();
+        }
+    }
+    int32_t at = loc;
+    define(label, at, pass2, true, errorPtr);
+    if (!pass2 && (at & 1) && *errorPtr < 0x300)
+        loneLabels.push_back({label, at, codeDepth + 1});
+}
+
+// Counts the createCode calls running.
+struct CodeDepth {
+    CodeDepth() { codeDepth++; }
+    ~CodeDepth() {
+        dropLoneLabels(codeDepth);
+        codeDepth--;
+    }
+    CodeDepth(const CodeDepth&) = delete;
+    CodeDepth& operator=(const CodeDepth&) = delete;
+};
+
+}  // namespace
+
+bool alignLocation() {
+    bool raised = (loc & 1) != 0;
+    if (raised)
+        advanceLoc(1);
+    if (raised && !pass2) {
+        for (const LoneLabel& l : loneLabels) {
+            if (l.depth != codeDepth || static_cast<uint32_t>(l.at) + 1 != static_cast<uint32_t>(loc))
+                continue;
+            int code = 0;
+            symbolEntry* e = lookup(l.name.c_str(), 0, &code);
+            if (e != nullptr && code == 0 && e->value == l.at && !(e->flags & (SYM_SET | SYM_REG | SYM_MACRO))) {
+                e->value = loc;
+                e->flags |= SYM_ALIGNED;
+            }
+        }
+    }
+    dropLoneLabels(codeDepth);
+    return raised;
+}
+
 int createCode(char* capLine, int* errorPtr) {
     char* p = skipSpace(capLine);
     if (*p == '\0' || *p == '*' || *p == ';')
@@ -732,12 +816,14 @@ int createCode(char* capLine, int* errorPtr) {
     if (hasLabel) {
         p = skipSpace(q);
         if (*p == '\0' || *p == '*' || *p == ';') {
-            define(label, loc, pass2, true, errorPtr);
+            defineLoneLabel(label, errorPtr);
             return 0;
         }
     } else {
         label[0] = '\0';
     }
+    // From here on the line ends what lone labels before it wait for.
+    CodeDepth depth;
 
     // Operation word.
     const instruction* inst = nullptr;
@@ -753,11 +839,8 @@ int createCode(char* capLine, int* errorPtr) {
     }
 
     // Machine instruction: even address, label, operand forms.
-    if (loc & 1) {
-        advanceLoc(1);
-        if (pass2 && listFlag)
-            listLoc();
-    }
+    if (alignLocation() && pass2 && listFlag)
+        listLoc();
     if (hasLabel)
         define(label, loc, pass2, true, errorPtr);
     if (*errorPtr > 0x400)

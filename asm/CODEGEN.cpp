@@ -80,7 +80,7 @@ int extWords(opDescriptor* op, int size, int* errorPtr) {
         check(data, -32768, 32767, E_INV_DISP, errorPtr);
         return 0;
     case PCDisp: {
-        int64_t displacement = data - loc;
+        int64_t displacement = op->noDisp ? 0 : data - loc;
         emit(static_cast<int32_t>(displacement), 2);
         check(displacement, -32768, 32767, E_INV_DISP, errorPtr);
         return 0;
@@ -90,7 +90,7 @@ int extWords(opDescriptor* op, int size, int* errorPtr) {
         check(data, -128, 127, E_INV_DISP, errorPtr);
         return 0;
     case PCIndex: {
-        int64_t displacement = data - loc;
+        int64_t displacement = op->noDisp ? 0 : data - loc;
         emit(briefWord(op, displacement), 2);
         check(displacement, -128, 127, E_INV_DISP, errorPtr);
         return 0;

@@ -56,13 +56,18 @@ int unitBytes(int size, int* errorPtr) {
     }
 }
 
+// A byte value takes -128 to 255, a word value -32768 to 65535; a long
+// value any.
+void checkUnit(int32_t value, int bytes, int* errorPtr) {
+    if (bytes == 1 && (value < -128 || value > 255))
+        raiseError(errorPtr, E_INV_8_BIT_DATA);
+    else if (bytes == 2 && (value < -32768 || value > 65535))
+        raiseError(errorPtr, E_INV_16_BIT_DATA);
+}
+
 // Word and long data start at an even address. Returns true when loc moved.
 bool alignFor(int bytes) {
-    if (bytes > 1 && (loc & 1)) {
-        advanceLoc(1);
-        return true;
-    }
-    return false;
+    return bytes > 1 && alignLocation();
 }
 
 // Evaluates an operand that must be known now. Returns the position after
@@ -493,10 +498,7 @@ int dc(int size, char* label, char* op, int* errorPtr) {
             p = eval(p, &value, &known, errorPtr);
             if (p == nullptr || *errorPtr > 0x400)
                 return 0;
-            if (bytes == 1 && (value < -128 || value > 255))
-                raiseError(errorPtr, E_INV_8_BIT_DATA);
-            else if (bytes == 2 && (value < -32768 || value > 65535))
-                raiseError(errorPtr, E_INV_16_BIT_DATA);
+            checkUnit(value, bytes, errorPtr);
             emitUnit(value, bytes);
         }
         while (*p == ' ' || *p == '\t')
@@ -530,6 +532,7 @@ int dcb(int size, char* label, char* op, int* errorPtr) {
     r = eval(skipSpace(r + 1), &value, &known, errorPtr);
     if (r == nullptr || *errorPtr >= 0x400 || !trailingOk(r, errorPtr))
         return 0;
+    checkUnit(value, bytes, errorPtr);
     if (pass2) {
         bool cex = CEXflag;
         CEXflag = false;

@@ -148,6 +148,7 @@ struct opDescriptor {
     char index;      // index register: 0-7 D0-D7, 8-15 A0-A7
     char size;       // index size 2/4; immediate 4 after .L, else 0
     bool backRef;    // the value is known now
+    bool noDisp;     // (PC) or (PC,Xn) written without a displacement: it is 0 wherever the word lies
 };
 
 // Builder of a machine instruction: (opcode mask, size code, source, destination, line code).
@@ -180,6 +181,7 @@ constexpr char SYM_PASS2 = 1;   // defined (met by a definition) in pass 2
 constexpr char SYM_SET = 2;     // SET symbol, its value may change
 constexpr char SYM_REG = 4;     // register-list symbol (REG)
 constexpr char SYM_MACRO = 8;   // macro; value = body offset in the temporary file
+constexpr char SYM_ALIGNED = 16;   // label alone on its line, moved in pass 1 to the even address of the code after it
 
 // One symbol-table entry.
 struct symbolEntry {

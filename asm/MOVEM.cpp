@@ -113,11 +113,8 @@ char* evalList(char* p, unsigned short* listPtr, int* errorPtr) {
 
 int movem(int size, char* label, char* op, int* errorPtr) {
     try {
-        if (loc & 1) {
-            advanceLoc(1);
-            if (pass2 && listFlag)
-                listLoc();
-        }
+        if (alignLocation() && pass2 && listFlag)
+            listLoc();
         int opcode = 0x4880;
         if (size == SZ_LONG)
             opcode = 0x48C0;

@@ -111,6 +111,7 @@ char* pcDispForms(char* p, opDescriptor* d, int* errorPtr, bool* matched) {
     *matched = false;
     if (p[0] != 'P' || p[1] != 'C')
         return p;
+    d->noDisp = false;
     if (p[2] == ')') {
         *matched = true;
         d->mode = PCDisp;
@@ -172,6 +173,7 @@ bool displacedForms(char*& p, bool (*isAt)(const char*),
         if (matched) {
             d->data = 0;
             d->backRef = true;
+            d->noDisp = true;
             return true;
         }
     }
@@ -253,6 +255,21 @@ char* parse(char* p, opDescriptor* d, int* errorPtr) {
         }
     }
 
+    // (PC) and (PC,Xn) without a displacement: the displacement is 0, so the
+    // operand addresses its own extension word. Taken before the displaced
+    // forms, which would read "PC)" as a name when an address register
+    // follows, as in (PC),A0.
+    if (p[0] == '(') {
+        bool matched;
+        char* q = pcDispForms(p + 1, d, errorPtr, &matched);
+        if (matched) {
+            d->data = 0;
+            d->backRef = true;
+            d->noDisp = true;
+            return q;
+        }
+    }
+
     // 6. -(An).
     if (p[0] == '-' && p[1] == '(') {
         char reg;
@@ -269,7 +286,7 @@ char* parse(char* p, opDescriptor* d, int* errorPtr) {
     if (displacedForms(p, anAt, anDispForms, d, errorPtr, &end))
         return end;
 
-    // 8. (d,PC) and (d,PC,Xn); without a displacement the target is 0.
+    // 8. (d,PC) and (d,PC,Xn).
     if (displacedForms(p, pcAt, pcDispForms, d, errorPtr, &end))
         return end;
 

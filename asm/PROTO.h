@@ -19,6 +19,11 @@ int processFile();
 int assemble(char* line, int* errorPtr);
 int createCode(char* capLine, int* errorPtr);
 int pickMask(int size, const flavor* flavorPtr, int* errorPtr);
+// Raises an odd location to the next even address before code or word and
+// long data; labels that stood alone on the lines just before (blank and
+// comment lines between) move with it, as a label on the line itself does.
+// True when the location moved.
+bool alignLocation();
 char* fieldParse(char* p, opDescriptor* d, int* errorPtr);
 // Splits instr at the delimiters (parenthesised text stays whole) into
 // tokens: [0] the label, [1] the operation word and so on, absent ones

@@ -413,8 +413,7 @@ int asmStructure(int, char* label, char*, int* errorPtr) {
     try {
         // Every statement may be a branch target or branch into its own
         // labels: an odd location (after DC.B) is rounded up first.
-        if (loc & 1)
-            advanceLoc(1);
+        alignLocation();
         if (label[0] != '\0')
             define(label, loc, pass2, true, errorPtr);
 

@@ -1,0 +1,32 @@
+// A subroutine whose label stands alone after an odd-length string: the
+// label takes the even address of its first instruction, so the branch to
+// it runs instead of stopping on an address error.
+#include <gtest/gtest.h>
+
+#include "assembled_program.h"
+
+namespace {
+
+class LoneLabelRun : public AssembledProgramTest {};
+
+TEST_F(LoneLabelRun, SubroutineAfterOddStringIsReached) {
+  ASSERT_NO_FATAL_FAILURE(load("        ORG     $1000\n"
+                               "START   BSR     SUB\n"
+                               "        MOVE.B  D0,D1\n"
+                               "        MOVE.B  #9,D0\n"
+                               "        TRAP    #15\n"
+                               "MSG     DC.B    'HI!',0,1\n"
+                               "SUB\n"
+                               "* prints nothing, returns a blank\n"
+                               "        MOVE.B  #' ',D0\n"
+                               "        RTS\n"
+                               "        END     START\n"));
+  run();
+  EXPECT_TRUE(halt);
+  EXPECT_EQ(err(), "Simulation Halted via Trap #9");
+  EXPECT_EQ(D[1] & 0xFF, 0x20u);
+  EXPECT_EQ(mem[0x100C], 'H');
+  EXPECT_EQ(mem[0x1010], 1);
+}
+
+}  // namespace
