@@ -100,7 +100,7 @@ void Vorlane_rivu2Frame::OnSimListMenuWatch(wxCommandEvent&)
         return;
     const std::string line = ToCore(ListBox1->GetString(static_cast<unsigned>(item)));
     const WATCH_GUI w = AddNewWatch();
-    if (line.find('\'') != std::string::npos)
+    if (listingitems::IsTextItem(line))
         w.WatchType->SetSelection(watchformat::STRING_FORMAT);
     const std::string label = listingitems::ItemLabel(line);
     if (!label.empty()) {
