@@ -137,3 +137,32 @@ TEST_F(CursorOverlayTest, TheCursorLeavesThePictureAsTheProgramDrewIt)
         EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
     }
 }
+
+TEST_F(CursorOverlayTest, ABlinkShowsNoDoubleBufferedDrawingEarly)
+{
+    RunToRead("        ORG     $1000\n"
+              "START   MOVE.L  #17,D1\n"
+              "        MOVE.B  #92,D0\n"
+              "        TRAP    #15\n"
+              "        MOVE.L  #$000000FF,D1\n"
+              "        MOVE.B  #81,D0\n"
+              "        TRAP    #15\n"
+              "        MOVE.W  #10,D1\n"
+              "        MOVE.W  #10,D2\n"
+              "        MOVE.W  #60,D3\n"
+              "        MOVE.W  #40,D4\n"
+              "        MOVE.B  #87,D0\n"
+              "        TRAP    #15\n"
+              "        MOVE.B  #5,D0\n"
+              "        TRAP    #15\n"
+              "        MOVE.B  #9,D0\n"
+              "        TRAP    #15\n"
+              "        END     START\n");
+    ASSERT_EQ(frame->OutWindowData->getPixel(30, 20), 0x000000FFu);
+    ASSERT_TRUE(WaitForCursor());
+    EXPECT_EQ(frame->OutWindowData->ShownPixel(5, 5), OUT_WINDOW::White) << "the cursor shows";
+    EXPECT_EQ(frame->OutWindowData->ShownPixel(30, 20), 0u) << "the red box waits for the repaint task";
+    const std::vector<uint32_t> screen = Screen();
+    EXPECT_EQ(screen[20 * W + 30], 0u);
+    EXPECT_EQ(screen[5 * W + 5], 0x00FFFFFFu);
+}

@@ -820,6 +820,38 @@ TEST_F(BlinkTest, ExclusiveOrCursorInvertsTheShownBlockOnly)
     EXPECT_FALSE(ow.CursorBlink.IsRunning());
 }
 
+TEST_F(BlinkTest, ABlockAtTheEdgesShowsOnlyItsPartInside)
+{
+    const int cw = ow.CharWidth();
+    struct Case {
+        int8_t col, row;
+        int count;  // shown pixels of the block
+    } cases[] = {
+        {static_cast<int8_t>(OUT_WINDOW::Width / cw - 1), 31, (OUT_WINDOW::Width - (OUT_WINDOW::Width / cw - 1) * cw) * 15},
+        {-1, 0, std::max(0, 10 - cw) * 20},
+        {0, -1, 10 * 5},
+        {0, 32, 0},
+        {-56, 3, 0},
+    };
+    for (const Case& c : cases) {
+        ow.gotorc(c.col, c.row);
+        ow.StartCursorBlink();
+        ow.OnBlink();
+        EXPECT_EQ(ShownChanged(ow).count, c.count) << int(c.col) << "," << int(c.row);
+        wxBitmap target(700, 500, 24);
+        {
+            wxMemoryDC dc(target);
+            dc.SetBackground(wxBrush(wxColour(9, 9, 9)));
+            dc.Clear();
+            ow.Paint(dc);
+        }
+        const wxImage img = target.ConvertToImage();
+        EXPECT_EQ(img.GetRed(650, 470), 9) << "nothing beyond the image";
+        ow.KillCursorBlink(frame);
+        EXPECT_EQ(ShownChanged(ow).count, 0);
+    }
+}
+
 TEST_F(BlinkTest, KillErasesEvenWhenNobodyTakesTheTick)
 {
     ow.StartCursorBlink();
