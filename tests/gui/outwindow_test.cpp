@@ -19,13 +19,13 @@ struct Box {
     int count = 0;
 };
 
-// Where the image differs from `background`.
-Box Changed(const OUT_WINDOW& ow, uint32_t background = OUT_WINDOW::Black)
+// Where the image (with `shown`, the picture the panel shows) differs from `background`.
+Box Changed(const OUT_WINDOW& ow, uint32_t background = OUT_WINDOW::Black, bool shown = false)
 {
     Box b;
     for (int y = 0; y < OUT_WINDOW::Height; ++y)
         for (int x = 0; x < OUT_WINDOW::Width; ++x)
-            if (ow.getPixel(x, y) != background) {
+            if ((shown ? ow.ShownPixel(x, y) : ow.getPixel(x, y)) != background) {
                 b.left = std::min(b.left, x);
                 b.right = std::max(b.right, x);
                 b.top = std::min(b.top, y);
@@ -734,26 +734,10 @@ protected:
     int ticks = 0;
 };
 
-// Where the shown picture differs from `background`.
-Box ShownChanged(const OUT_WINDOW& ow, uint32_t background = OUT_WINDOW::Black)
-{
-    Box b;
-    for (int y = 0; y < OUT_WINDOW::Height; ++y)
-        for (int x = 0; x < OUT_WINDOW::Width; ++x)
-            if (ow.ShownPixel(x, y) != background) {
-                b.left = std::min(b.left, x);
-                b.right = std::max(b.right, x);
-                b.top = std::min(b.top, y);
-                b.bottom = std::max(b.bottom, y);
-                ++b.count;
-            }
-    return b;
-}
-
 TEST_F(BlinkTest, CursorBlockShowsOverTheImageAndHidingRestoresIt)
 {
     EXPECT_FALSE(ow.OnBlink());  // not blinking: nothing
-    EXPECT_EQ(ShownChanged(ow).count, 0);
+    EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 0);
     ow.gotorc(2, 1);
     const int x = 2 * ow.CharWidth();
     // A red pixel under the block, shown before the read.
@@ -764,7 +748,7 @@ TEST_F(BlinkTest, CursorBlockShowsOverTheImageAndHidingRestoresIt)
     EXPECT_TRUE(ow.CursorBlink.IsRunning());
     EXPECT_TRUE(ow.OnBlink());
     EXPECT_TRUE(ow.CursorShown);
-    Box b = ShownChanged(ow);
+    Box b = Changed(ow, OUT_WINDOW::Black, true);
     EXPECT_EQ(b.left, x);
     EXPECT_EQ(b.right, x + 9);
     EXPECT_EQ(b.top, 15);
@@ -782,7 +766,7 @@ TEST_F(BlinkTest, CursorBlockShowsOverTheImageAndHidingRestoresIt)
     EXPECT_FALSE(ow.CursorShown);
     EXPECT_FALSE(ow.BlinkCursor);
     EXPECT_FALSE(ow.CursorBlink.IsRunning());
-    EXPECT_EQ(ShownChanged(ow).count, 1);
+    EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 1);
     EXPECT_EQ(ow.ShownPixel(x + 3, 30), 0x000000FFu);
     // The program's pen and brush are untouched by the cursor.
     ow.rectangle(200, 200, 210, 210);
@@ -837,7 +821,7 @@ TEST_F(BlinkTest, ABlockAtTheEdgesShowsOnlyItsPartInside)
         ow.gotorc(c.col, c.row);
         ow.StartCursorBlink();
         ow.OnBlink();
-        EXPECT_EQ(ShownChanged(ow).count, c.count) << int(c.col) << "," << int(c.row);
+        EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, c.count) << int(c.col) << "," << int(c.row);
         wxBitmap target(700, 500, 24);
         {
             wxMemoryDC dc(target);
@@ -848,7 +832,7 @@ TEST_F(BlinkTest, ABlockAtTheEdgesShowsOnlyItsPartInside)
         const wxImage img = target.ConvertToImage();
         EXPECT_EQ(img.GetRed(650, 470), 9) << "nothing beyond the image";
         ow.KillCursorBlink(frame);
-        EXPECT_EQ(ShownChanged(ow).count, 0);
+        EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 0);
     }
 }
 
