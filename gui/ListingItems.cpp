@@ -102,7 +102,7 @@ long ListedBytes(const std::vector<std::string>& lines, size_t index)
     return bytes;
 }
 
-uint32_t ItemSize(const std::vector<std::string>& lines, size_t index)
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool small)
 {
     const size_t end = CodeLines(lines);
     if (index >= end)
@@ -117,28 +117,28 @@ uint32_t ItemSize(const std::vector<std::string>& lines, size_t index)
             gap = a - start;
     }
     // Bytes up to a later ORG belong to no item.
-    const long listed = ListedBytes(lines, index);
+    const long listed = small ? 0 : ListedBytes(lines, index);
     if (listed > 0 && (gap == 0 || static_cast<uint32_t>(listed) < gap))
         return static_cast<uint32_t>(listed);
     return gap;
 }
 
-std::string ItemLabel(const std::string& line)
+std::string ItemLabel(const std::string& line, bool small)
 {
-    if (line.size() <= SOURCE_COLUMN)
+    if (line.size() <= SourceColumn(small))
         return std::string();
-    const std::string source = line.substr(SOURCE_COLUMN);
+    const std::string source = line.substr(SourceColumn(small));
     const size_t space = source.find(' ');
     if (space == std::string::npos || space == 0)
         return std::string();
     return source.substr(0, space);
 }
 
-std::string OperandField(const std::string& line)
+std::string OperandField(const std::string& line, bool small)
 {
-    if (line.size() <= SOURCE_COLUMN)
+    if (line.size() <= SourceColumn(small))
         return std::string();
-    const std::string source = line.substr(SOURCE_COLUMN);
+    const std::string source = line.substr(SourceColumn(small));
     if (source[0] == '*' || source[0] == ';')
         return std::string();
     auto blank = [&](size_t i) { return source[i] == ' ' || source[i] == '\t'; };
@@ -162,9 +162,9 @@ std::string OperandField(const std::string& line)
     return source.substr(i, j - i);
 }
 
-bool IsTextItem(const std::string& line)
+bool IsTextItem(const std::string& line, bool small)
 {
-    return OperandField(line).find('\'') != std::string::npos;
+    return OperandField(line, small).find('\'') != std::string::npos;
 }
 
 std::vector<RowSpan> ItemRows(uint32_t address, uint32_t size, int rowsShown)

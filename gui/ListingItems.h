@@ -10,6 +10,10 @@
 namespace listingitems {
 
 constexpr size_t SOURCE_COLUMN = 40;  // a label starts here
+constexpr size_t SMALL_CUT = 24;      // columns the small listing drops before it
+
+// Where the source starts: `small` for the small listing's lines.
+inline size_t SourceColumn(bool small) { return small ? SOURCE_COLUMN - SMALL_CUT : SOURCE_COLUMN; }
 
 // A line of the listing's code part: eight hexadecimal digits, then a blank
 // or "=" (the summary and symbol table after it are not).
@@ -32,14 +36,15 @@ long ListedBytes(const std::vector<std::string>& lines, size_t index);
 // Bytes of the item on line `index`: its listed object code, or up to the
 // first later code line with a greater address, whichever is less; without
 // listed code (DS) that distance alone, 0 when no later code line has one.
-uint32_t ItemSize(const std::vector<std::string>& lines, size_t index);
+// The small listing shows no code: there, the distance alone.
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool small = false);
 // The label at the source column, or "" when the line has none.
-std::string ItemLabel(const std::string& line);
+std::string ItemLabel(const std::string& line, bool small = false);
 // The operand field of the line's source: after the label and the mnemonic,
 // up to the first blank or ";" outside quotes; "" for a comment line.
-std::string OperandField(const std::string& line);
+std::string OperandField(const std::string& line, bool small = false);
 // The item is text: its operand field holds a quote (a comment's does not count).
-bool IsTextItem(const std::string& line);
+bool IsTextItem(const std::string& line, bool small = false);
 
 // Where an item's bytes lie in a dump whose first row holds its first byte:
 // for each dump row touched, the first and last byte column.

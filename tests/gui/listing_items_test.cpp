@@ -96,3 +96,23 @@ TEST_F(ListingPaneTest, SmallListingKeepsTheWarningLinesWhole)
     EXPECT_EQ(item(1), warning);
     EXPECT_EQ(item(3), val);
 }
+
+TEST_F(ListingPaneTest, AddAsWatchReadsTheSmallListingToo)
+{
+    Load(PROGRAM);
+    frame->MenuItem20->Check(true);
+    wxCommandEvent command(wxEVT_MENU, Frame::idMenuOptionsSL);
+    frame->ProcessWindowEvent(command);
+    const int cnt = 6, msg = 7;  // the items of CNT and MSG
+    ASSERT_EQ(ToCore(frame->ListBox1->GetString(msg)).substr(16, 3), "MSG");
+    RightClick(cnt, Frame::idSimListMenWatch);
+    RightClick(msg, Frame::idSimListMenWatch);
+    ASSERT_EQ(frame->WatchFlexGrid->GetItemCount(), 2u);
+    const char* const names[] = {"CNT", "MSG"};
+    const int formats[] = {wxNOT_FOUND, watchformat::STRING_FORMAT};
+    for (size_t i = 0; i < 2; ++i) {
+        wxWindow* row = WatchRow(frame, i);
+        EXPECT_EQ(ToCore(dynamic_cast<wxTextCtrl*>(row->FindWindow("ID_TEXTCTRL26"))->GetValue()), names[i]);
+        EXPECT_EQ(dynamic_cast<wxChoice*>(row->FindWindow("ID_CHOICE4"))->GetSelection(), formats[i]) << names[i];
+    }
+}

@@ -141,3 +141,18 @@ TEST(ListingItemUnits, SmallListingShortensCodeLinesOnly)
     for (size_t i = 13; i < kListing.size(); ++i)
         EXPECT_EQ(small[i], kListing[i]);
 }
+
+TEST(ListingItemUnits, TheSmallListingsItemsAreReadAtItsSourceColumn)
+{
+    std::vector<std::string> small = kListing;
+    ShortenListing(small);
+    const size_t cnt = Find(kListing, "CNT"), msg = Find(kListing, "MSG"), val = Find(kListing, "VAL");
+    EXPECT_EQ(listingitems::ItemLabel(small[cnt], true), "CNT");
+    EXPECT_FALSE(listingitems::IsTextItem(small[cnt], true));
+    EXPECT_EQ(listingitems::ItemLabel(small[msg], true), "MSG");
+    EXPECT_TRUE(listingitems::IsTextItem(small[msg], true));
+    EXPECT_TRUE(listingitems::HasItemMenu(small, val));
+    // No code is shown: the source's own digits are never taken for it.
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "BUF"), true), 6u);
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "TAB"), true), 4u);
+}
