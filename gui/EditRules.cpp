@@ -1,6 +1,8 @@
 // Rules of the editor's keys, tab stops and compact listing that need no widget.
 #include "EditRules.h"
 
+#include "ListingItems.h"
+
 namespace {
 // Columns that Tab moves to under assembly tabs, in ascending order.
 const int ASM_TAB_COLUMNS[] = {12, 20, 44};
@@ -90,6 +92,9 @@ void ShortenListing(std::vector<std::string>& lines)
     size_t last = lines.size();
     while (last > 0 && (lines[last - 1].empty() || lines[last - 1][0] != '0'))
         --last;
+    // Messages (and the lines other parts write without an address) are
+    // read whole.
     for (size_t i = 0; i < last; ++i)
-        lines[i] = SmallListingLine(lines[i]);
+        if (listingitems::IsCodeLine(lines[i]) || listingitems::IsContinuationLine(lines[i]))
+            lines[i] = SmallListingLine(lines[i]);
 }

@@ -31,8 +31,9 @@ std::vector<int> TabStopTenths(bool fixedTabs, int size);
 // A listing line in its small form: the 24 characters of columns 8 to 31 (the
 // code column after the address) removed; lines of 8 characters or fewer kept.
 std::string SmallListingLine(const std::string& line);
-// The small form of a whole listing: every line up to the last one that
-// starts with "0" (the last code line) shortened; the rest kept.
+// The small form of a whole listing: every code line (and continuation line)
+// up to the last one that starts with "0" (the last code line) shortened; the
+// message lines among them and everything after kept.
 void ShortenListing(std::vector<std::string>& lines);
 
 #endif

@@ -10,11 +10,19 @@
 namespace listingitems {
 
 constexpr size_t SOURCE_COLUMN = 40;  // a label starts here
+constexpr size_t SMALL_CUT = 24;      // columns the small listing drops before it
+
+// Where the source starts: `small` for the small listing's lines.
+inline size_t SourceColumn(bool small) { return small ? SOURCE_COLUMN - SMALL_CUT : SOURCE_COLUMN; }
 
 // A line of the listing's code part: eight hexadecimal digits, then a blank
 // or "=" (the summary and symbol table after it are not).
 bool IsCodeLine(const std::string& line);
-// The number of lines from the start that form the code part.
+// A line that carries only more of the line above's code: ten blanks first.
+bool IsContinuationLine(const std::string& line);
+// The number of lines from the start that form the code part: up to the
+// empty line before the closing counts. Message lines inside it are no code
+// lines but do not end it.
 size_t CodeLines(const std::vector<std::string>& lines);
 // A code line holding "DC." or "DS." (any case) from column 8 on.
 bool IsDataLine(const std::string& line);
@@ -22,11 +30,21 @@ bool IsDataLine(const std::string& line);
 bool HasItemMenu(const std::vector<std::string>& lines, size_t index);
 // The line's address: its first eight characters read as hexadecimal.
 uint32_t LineAddress(const std::string& line);
-// Bytes of the item on line `index`: up to the first later code line with a
-// greater address; 0 when no later code line has one.
-uint32_t ItemSize(const std::vector<std::string>& lines, size_t index);
+// Bytes of object code that line `index` lists, its continuation lines
+// included; -1 when the listing cuts them short ("...").
+long ListedBytes(const std::vector<std::string>& lines, size_t index);
+// Bytes of the item on line `index`: its listed object code, or up to the
+// first later code line with a greater address, whichever is less; without
+// listed code (DS) that distance alone, 0 when no later code line has one.
+// The small listing shows no code: there, the distance alone.
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool small = false);
 // The label at the source column, or "" when the line has none.
-std::string ItemLabel(const std::string& line);
+std::string ItemLabel(const std::string& line, bool small = false);
+// The operand field of the line's source: after the label and the mnemonic,
+// up to the first blank or ";" outside quotes; "" for a comment line.
+std::string OperandField(const std::string& line, bool small = false);
+// The item is text: its operand field holds a quote (a comment's does not count).
+bool IsTextItem(const std::string& line, bool small = false);
 
 // Where an item's bytes lie in a dump whose first row holds its first byte:
 // for each dump row touched, the first and last byte column.

@@ -204,14 +204,28 @@ bool OUT_WINDOW::OnBlink()
 {
     if (!BlinkCursor)
         return false;
-    EndRun();
-    // The stock black or white pen and brush, under the mode in force; the
-    // program's own pen and brush are not touched.
-    uint32_t colour = CursorShown ? Black : White;
-    BoxSpans(CursorX, CursorY, CursorX + CursorWidth, CursorY + CursorHeight, 1, colour, true, colour);
+    EndRun();  // the block goes after text still pending
+    // The block lies over the shown image only: hiding it shows again what
+    // the program drew, and the picture the program reads back never holds it.
     CursorShown = !CursorShown;
-    NewData = true;
+    BitmapStale = true;
+    if (Panel) {
+        Panel->Refresh(false);
+        Panel->Update();
+    }
     return true;
+}
+
+bool OUT_WINDOW::UnderCursor(int x, int y) const
+{
+    const long long dx = static_cast<long long>(x) - CursorX, dy = static_cast<long long>(y) - CursorY;
+    return CursorShown && dx >= 0 && dx < CursorWidth && dy >= 0 && dy < CursorHeight;
+}
+
+uint32_t OUT_WINDOW::CursorOver(uint32_t under) const
+{
+    // The stock white pen and brush under the mode in force.
+    return ApplyRop(Mode, White, under);
 }
 
 // ---- pixel sets ----
@@ -714,6 +728,17 @@ void OUT_WINDOW::Paint(wxDC& dc)
             d[3 * i + 1] = static_cast<unsigned char>((c >> 8) & 0xFF);
             d[3 * i + 2] = static_cast<unsigned char>((c >> 16) & 0xFF);
         }
+        if (CursorShown) {
+            const int x0 = std::max(CursorX, 0), y0 = std::max(CursorY, 0);
+            for (int y = y0; y < Height && UnderCursor(x0, y); ++y)
+                for (int x = x0; x < Width && UnderCursor(x, y); ++x) {  // the block's visible part
+                    const size_t i = static_cast<size_t>(y) * Width + x;
+                    const uint32_t c = CursorOver(Shown[i]);
+                    d[3 * i] = static_cast<unsigned char>(c & 0xFF);
+                    d[3 * i + 1] = static_cast<unsigned char>((c >> 8) & 0xFF);
+                    d[3 * i + 2] = static_cast<unsigned char>((c >> 16) & 0xFF);
+                }
+        }
         OutWindow = wxBitmap(img);
         BitmapStale = false;
     }
@@ -724,5 +749,6 @@ uint32_t OUT_WINDOW::ShownPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= Width || y >= Height)
         return 0;
-    return Shown[y * Width + x];
+    const uint32_t c = Shown[y * Width + x];
+    return UnderCursor(x, y) ? CursorOver(c) : c;
 }

@@ -72,10 +72,11 @@ public:
     // `frame` a tick of CursorBlink (so its OnBlink runs once), or directly when
     // nothing handles that tick.
     void KillCursorBlink(wxEvtHandler* frame);
-    // One blink step, the work of the frame's OnBlink: draws or erases the
-    // cursor block under the current drawing mode and toggles CursorShown.
-    // Returns false (and does nothing) when the blink is not running; when it
-    // returns true the frame calls RefreshOutput.
+    // One blink step, the work of the frame's OnBlink: shows or hides the
+    // cursor block over the shown image (white under the current drawing
+    // mode; the image itself is never drawn on), toggles CursorShown and
+    // repaints the panel. Returns false (and does nothing) when the blink is
+    // not running; when it returns true the frame calls RefreshOutput.
     bool OnBlink();
 
     // ---- drawing (TRAP #15 tasks 80 to 95) ----
@@ -124,7 +125,7 @@ public:
     void Paint(wxDC& dc);
     // A drawing changed the image since it was last shown.
     bool ImageFlagged() const { return NewData; }
-    // The colour of a pixel of the shown image (0 outside).
+    // The colour of a pixel as the panel shows it, the cursor block included (0 outside).
     uint32_t ShownPixel(int x, int y) const;
     const std::vector<uint32_t>& Image() const { return Pixels; }
 
@@ -141,10 +142,10 @@ public:
     uint32_t* size;       // destination of the count of typed characters
     uint32_t* inNum;      // destination of a number read's value; null for a line read
     char* ch;             // destination of a single-key read
-    bool CursorShown;     // the cursor block is drawn in the image now
+    bool CursorShown;     // the cursor block is shown over the image now
     bool BlinkCursor;     // the blink timer is running
     wxTimer CursorBlink;  // cursor blink, 500 ms, repeating
-    wxBitmap OutWindow;   // the shown image as a bitmap, rebuilt when it is painted after a change
+    wxBitmap OutWindow;   // the shown image with the cursor block, rebuilt when it is painted after a change
     int CursorX;          // text cursor x: left edge of the next character
     int CursorY;          // text cursor y: top of the current row
     bool DoubleBuffer;    // drawings do not flag the image for showing
@@ -177,6 +178,8 @@ private:
     void CoverEllipse(int x1, int y1, int x2, int y2, int inset, bool outline);
     void BoxShape(int x1, int y1, int x2, int y2, bool filled, bool round);
     void Flag();
+    bool UnderCursor(int x, int y) const;      // inside the cursor block while it is shown
+    uint32_t CursorOver(uint32_t under) const;  // a pixel of the shown block
     int GlyphWidth(unsigned char c);
     void BoxSpans(int x1, int y1, int x2, int y2, int inset, uint32_t pen, bool filled, uint32_t brush);
     void ApplySpan(int y, long long x0, long long x1, uint32_t colour);
@@ -192,7 +195,7 @@ private:
     RunPart Run;                      // console text after the last CR or LF, not drawn yet
     int RunWidth;                     // that run's whole width, limited as the cursor is
     std::vector<uint32_t> Pixels;     // the image, row by row, 0x00BBGGRR
-    std::vector<uint32_t> Shown;      // what the panel shows
+    std::vector<uint32_t> Shown;      // the image as last shown; the cursor block lies over it
     bool BitmapStale;                 // OutWindow lags behind Shown
     bool NewData;                     // drawn since last shown (double buffering off)
     uint32_t PenColour;               // pen

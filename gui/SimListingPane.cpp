@@ -80,7 +80,7 @@ void Vorlane_rivu2Frame::OnSimListMenuMem(wxCommandEvent&)
     const std::vector<std::string> lines = ListingTexts(ListBox1);
     const std::string& line = lines[static_cast<size_t>(item)];
     const uint32_t start = listingitems::LineAddress(line);
-    const uint32_t size = listingitems::ItemSize(lines, static_cast<size_t>(item));
+    const uint32_t size = listingitems::ItemSize(lines, static_cast<size_t>(item), MenuItem20->IsChecked());
     std::string row = line.substr(0, 8);
     row.resize(8, '0');
     row[7] = '0';
@@ -100,9 +100,10 @@ void Vorlane_rivu2Frame::OnSimListMenuWatch(wxCommandEvent&)
         return;
     const std::string line = ToCore(ListBox1->GetString(static_cast<unsigned>(item)));
     const WATCH_GUI w = AddNewWatch();
-    if (line.find('\'') != std::string::npos)
+    const bool small = MenuItem20->IsChecked();  // the small listing shows the source further left
+    if (listingitems::IsTextItem(line, small))
         w.WatchType->SetSelection(watchformat::STRING_FORMAT);
-    const std::string label = listingitems::ItemLabel(line);
+    const std::string label = listingitems::ItemLabel(line, small);
     if (!label.empty()) {
         w.WatchName->ChangeValue(FromCore(label));
     } else {

@@ -48,7 +48,7 @@ TEST(EditRules, SmallListingDropsTheCodeColumnUpToTheLastCodeLine)
     listing[5] = "Line 20 characters..";
     ShortenListing(listing);
     EXPECT_EQ(listing[0], "0000100012  START RTS");
-    EXPECT_EQ(listing[5], "Line 20 ");
+    EXPECT_EQ(listing[5], "Line 20 characters..") << "a message line is not shortened";
     EXPECT_EQ(listing[39], "0000100012  START RTS");
     EXPECT_EQ(listing[40], "No errors detected, no warnings generated, counts follow");
     EXPECT_EQ(listing[49], "No errors detected, no warnings generated, counts follow");

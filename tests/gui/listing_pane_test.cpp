@@ -1,10 +1,9 @@
 // The listing pane: which lines offer the data item menu, "Veiw in Memory"
 // with its highlight, "Add as Watch", "Both", and the double click that sets
 // the program counter for the next Trace.
-#include "SimPaneTest.h"
+#include "ListingPaneTest.h"
 
 #include "ListingItems.h"
-#include "PopupHook.h"
 #include "WatchFormat.h"
 
 namespace {
@@ -22,94 +21,8 @@ const char* const PROGRAM =
     "NEXT    MOVE.B  #1,D1\n"
     "        END     START\n";
 
-int chosenCommand = wxID_NONE;
-int menusShown = 0;
-int Choose(wxWindow*, wxMenu*, const wxPoint&)
-{
-    ++menusShown;
-    return chosenCommand;
-}
-
-class ListingPaneTest : public LoadedTest {
-protected:
-    void SetUp() override
-    {
-        LoadedTest::SetUp();
-        previousPopup = SetPopupMenuHook(Choose);
-        menusShown = 0;
-        chosenCommand = wxID_NONE;
-    }
-    void TearDown() override
-    {
-        SetPopupMenuHook(previousPopup);
-        LoadedTest::TearDown();
-    }
-    // The listing line whose source begins with `source` at the source column.
-    int LineOf(const char* source)
-    {
-        for (unsigned i = 0; i < frame->ListBox1->GetCount(); ++i) {
-            const std::string line = ToCore(frame->ListBox1->GetString(i));
-            if (line.size() > 40 && line.compare(40, std::string(source).size(), source) == 0)
-                return static_cast<int>(i);
-        }
-        ADD_FAILURE() << "no line " << source;
-        return -1;
-    }
-    // A real right click on a listing line, answered with `command`.
-    void RightClick(int line, int command)
-    {
-        chosenCommand = command;
-        frame->ListBox1->EnsureVisible(line);
-        PumpEvents(100);
-        wxListBox* list = frame->ListBox1;
-        // The middle of the line's shown part: a line cut at the edge may show only a
-        // few pixels. GTK scrolls smoothly: the part is taken once it stops moving.
-        int first = -1, last = -1;
-        for (int tries = 0; tries < 20; ++tries) {
-            const int wasFirst = first, wasLast = last;
-            first = last = -1;
-            for (int y = 0; y < list->GetClientSize().y; ++y)
-                if (list->HitTest(wxPoint(20, y)) == line) {
-                    if (first < 0)
-                        first = y;
-                    last = y;
-                }
-            if (first == wasFirst && last == wasLast)
-                break;
-            PumpEvents(50);
-        }
-        if (first < 0) {
-            ADD_FAILURE() << "line " << line << " is not shown";
-            return;
-        }
-        sim.MouseMove(list->ClientToScreen(wxPoint(20, (first + last) / 2)));
-        PumpEvents(60);
-        sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        PumpEvents(150);
-    }
-    // Dump byte columns of a row whose digits are highlighted.
-    std::vector<int> Highlighted(int row)
-    {
-        std::vector<int> cols;
-        for (int b = 0; b < 16; ++b) {
-            wxTextAttr attr;
-            frame->TextCtrl23->GetStyle(row * 75 + 10 + 3 * b, attr);
-            if (attr.HasBackgroundColour() && attr.GetBackgroundColour() == wxColour(255, 255, 153))
-                cols.push_back(b);
-        }
-        return cols;
-    }
-    wxUIActionSimulator sim;
-    PopupMenuHook previousPopup = nullptr;
-};
-
-std::vector<int> Range(int from, int to)
-{
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i)
-        r.push_back(i);
-    return r;
-}
+using listingpane::menusShown;
+using listingpane::Range;
 
 }  // namespace
 

@@ -239,7 +239,7 @@ TEST_F(OutputFrameTest, BlinkTicksDrawAndEraseTheCursorAndShowIt)
 
     frame->ProcessWindowEvent(tick);
     EXPECT_TRUE(out->CursorShown);
-    EXPECT_EQ(out->getPixel(x, y), OUT_WINDOW::White);
+    EXPECT_EQ(out->getPixel(x, y), 0u) << "the block lies over the program's picture, not in it";
     EXPECT_EQ(out->ShownPixel(x, y), OUT_WINDOW::White) << "the tick refreshes the panel";
     EXPECT_EQ(out->ShownPixel(out->CursorX + 9, out->CursorY + 19), OUT_WINDOW::White);
     EXPECT_EQ(out->ShownPixel(out->CursorX + 10, y), 0u);

@@ -19,13 +19,13 @@ struct Box {
     int count = 0;
 };
 
-// Where the image differs from `background`.
-Box Changed(const OUT_WINDOW& ow, uint32_t background = OUT_WINDOW::Black)
+// Where the image (with `shown`, the picture the panel shows) differs from `background`.
+Box Changed(const OUT_WINDOW& ow, uint32_t background = OUT_WINDOW::Black, bool shown = false)
 {
     Box b;
     for (int y = 0; y < OUT_WINDOW::Height; ++y)
         for (int x = 0; x < OUT_WINDOW::Width; ++x)
-            if (ow.getPixel(x, y) != background) {
+            if ((shown ? ow.ShownPixel(x, y) : ow.getPixel(x, y)) != background) {
                 b.left = std::min(b.left, x);
                 b.right = std::max(b.right, x);
                 b.top = std::min(b.top, y);
@@ -734,55 +734,66 @@ protected:
     int ticks = 0;
 };
 
-TEST_F(BlinkTest, CursorBlockShowsAndErasesInCopyMode)
+TEST_F(BlinkTest, CursorBlockShowsOverTheImageAndHidingRestoresIt)
 {
     EXPECT_FALSE(ow.OnBlink());  // not blinking: nothing
-    EXPECT_EQ(Changed(ow).count, 0);
+    EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 0);
     ow.gotorc(2, 1);
     const int x = 2 * ow.CharWidth();
+    // A red pixel under the block, shown before the read.
+    ow.setLineColor(0x000000FF);
+    ow.drawPixel(x + 3, 30);
+    ow.ShowImage();
     ow.StartCursorBlink();
     EXPECT_TRUE(ow.CursorBlink.IsRunning());
     EXPECT_TRUE(ow.OnBlink());
     EXPECT_TRUE(ow.CursorShown);
-    Box b = Changed(ow);
+    Box b = Changed(ow, OUT_WINDOW::Black, true);
     EXPECT_EQ(b.left, x);
     EXPECT_EQ(b.right, x + 9);
     EXPECT_EQ(b.top, 15);
     EXPECT_EQ(b.bottom, 34);  // 20 high: into the next row
     EXPECT_EQ(b.count, 200);
-    EXPECT_TRUE(ow.ImageFlagged());
+    EXPECT_EQ(ow.ShownPixel(x + 3, 30), OUT_WINDOW::White);
+    // The program's picture never holds the block.
+    EXPECT_EQ(Changed(ow).count, 1);
+    EXPECT_EQ(ow.getPixel(x + 3, 30), 0x000000FFu);
+    EXPECT_FALSE(ow.ImageFlagged()) << "a blink shows no drawing held back";
 
-    // Erasing paints the block black, over whatever was under it.
-    ow.setLineColor(0x000000FF);
-    ow.drawPixel(x + 3, 30);
+    // Hiding shows again what lay under the block.
     ow.KillCursorBlink(frame);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(ow.CursorShown);
     EXPECT_FALSE(ow.BlinkCursor);
     EXPECT_FALSE(ow.CursorBlink.IsRunning());
-    EXPECT_EQ(Changed(ow).count, 0);
+    EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 1);
+    EXPECT_EQ(ow.ShownPixel(x + 3, 30), 0x000000FFu);
     // The program's pen and brush are untouched by the cursor.
     ow.rectangle(200, 200, 210, 210);
     EXPECT_EQ(ow.getPixel(200, 200), 0x000000FFu);
     EXPECT_EQ(ow.getPixel(205, 205), 0u);
 }
 
-TEST_F(BlinkTest, ExclusiveOrCursorInvertsEverySecondTick)
+TEST_F(BlinkTest, ExclusiveOrCursorInvertsTheShownBlockOnly)
 {
     ow.setFillColor(0x00336699);
     ow.rectangle(0, 0, 100, 100);
+    ow.ShowImage();
     const std::vector<uint32_t> before = ow.Image();
     ow.setDrawingMode(14);
     ow.StartCursorBlink();
     ow.OnBlink();
-    EXPECT_EQ(ow.getPixel(5, 5), 0x00CC9966u);
-    ow.OnBlink();  // black in exclusive or: unchanged
-    EXPECT_EQ(ow.getPixel(5, 5), 0x00CC9966u);
-    ow.OnBlink();
+    EXPECT_EQ(ow.ShownPixel(5, 5), 0x00CC9966u);
+    EXPECT_EQ(ow.ShownPixel(10, 5), 0x00336699u);
     EXPECT_EQ(ow.Image(), before);
-    // The block is shown, so killing the blink erases it: in black, a no-op here.
+    ow.OnBlink();  // hidden: as the program drew it
+    EXPECT_EQ(ow.ShownPixel(5, 5), 0x00336699u);
+    ow.OnBlink();
+    EXPECT_EQ(ow.ShownPixel(5, 5), 0x00CC9966u);
+    // The block is shown, so killing the blink hides it.
     ow.KillCursorBlink(frame);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(ow.ShownPixel(5, 5), 0x00336699u);
     EXPECT_EQ(ow.Image(), before);
     ow.KillCursorBlink(frame);  // not blinking: nothing
     EXPECT_EQ(ticks, 1);
@@ -791,6 +802,38 @@ TEST_F(BlinkTest, ExclusiveOrCursorInvertsEverySecondTick)
     ow.KillCursorBlink(frame);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(ow.CursorBlink.IsRunning());
+}
+
+TEST_F(BlinkTest, ABlockAtTheEdgesShowsOnlyItsPartInside)
+{
+    const int cw = ow.CharWidth();
+    struct Case {
+        int8_t col, row;
+        int count;  // shown pixels of the block
+    } cases[] = {
+        {static_cast<int8_t>(OUT_WINDOW::Width / cw - 1), 31, (OUT_WINDOW::Width - (OUT_WINDOW::Width / cw - 1) * cw) * 15},
+        {-1, 0, std::max(0, 10 - cw) * 20},
+        {0, -1, 10 * 5},
+        {0, 32, 0},
+        {-56, 3, 0},
+    };
+    for (const Case& c : cases) {
+        ow.gotorc(c.col, c.row);
+        ow.StartCursorBlink();
+        ow.OnBlink();
+        EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, c.count) << int(c.col) << "," << int(c.row);
+        wxBitmap target(700, 500, 24);
+        {
+            wxMemoryDC dc(target);
+            dc.SetBackground(wxBrush(wxColour(9, 9, 9)));
+            dc.Clear();
+            ow.Paint(dc);
+        }
+        const wxImage img = target.ConvertToImage();
+        EXPECT_EQ(img.GetRed(650, 470), 9) << "nothing beyond the image";
+        ow.KillCursorBlink(frame);
+        EXPECT_EQ(Changed(ow, OUT_WINDOW::Black, true).count, 0);
+    }
 }
 
 TEST_F(BlinkTest, KillErasesEvenWhenNobodyTakesTheTick)
