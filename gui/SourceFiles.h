@@ -46,9 +46,14 @@ ReadResult ReadFileBytes(const std::string& path, std::string& bytes);
 // followed, the old file's permissions, owner and group are kept. A file this
 // user may not write (one without any write permission included) is refused.
 // False with `error` set when the file was not replaced (the old one is then
-// untouched); true with `note` set when its owner or group could not be kept.
+// untouched), and `folder` set to the file's folder when it was the folder
+// that refused (it takes no new file, or lets none there be replaced); true
+// with `note` set when its owner or group could not be kept.
 bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error,
-                    std::string* note = nullptr);
+                    std::string* note = nullptr, std::string* folder = nullptr);
+// The text that tells why a page's text was not saved as `path`: the
+// system's `error`, and with `folder` (as WriteFileBytes set it) what to do.
+wxString SaveFailureText(const wxString& path, const wxString& error, const wxString& folder);
 
 // A file as a page last read or wrote it, to notice when another program has
 // changed it since.

@@ -234,6 +234,77 @@ TEST(SourceFileWrites, AnOrdinaryUserGetsTheSystemsAnswer)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4) << "a scratch file was left";
 }
 
+// As an ordinary user, a file that may be written in a folder that takes no
+// new file (read-only), or lets no file of another user be replaced (sticky):
+// the old file stays and the folder, not the file, is named as the cause.
+TEST(SourceFileWrites, AFolderThatRefusesIsNamedAsTheCause)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    const uid_t nobody = 65534;
+    const fs::path closed = Folder("closed"), sticky = Folder("sticky"), open = Folder("open");
+    ASSERT_EQ(chmod(closed.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+    const std::string closedName = fs::canonical(closed).string() + "/";
+    const std::string stickyName = fs::canonical(sticky).string() + "/";
+    const struct {
+        fs::path file;
+        uid_t owner;   // of the file there before, when `mode` is not 0
+        mode_t mode;
+        std::string outcome;  // what the save reports, and the folder it names
+    } rows[] = {
+        {closed / "mine.X68", nobody, 0644, "refused: Permission denied | " + closedName},
+        {closed / "new.X68", 0, 0, "refused: Permission denied | " + closedName},
+        {sticky / "theirs.X68", 0, 0666, "refused: Operation not permitted | " + stickyName},
+        {sticky / "mine.X68", nobody, 0644, "saved | "},
+        {open / "theirs.X68", 0, 0644, "refused: Permission denied | "},
+    };
+    for (const auto& r : rows) {
+        if (!r.mode)
+            continue;
+        std::ofstream(r.file) << "old";
+        ASSERT_EQ(chown(r.file.c_str(), r.owner, r.owner), 0);
+        ASSERT_EQ(chmod(r.file.c_str(), r.mode), 0);
+    }
+    const ChildOutcome child = runWithDeadline(
+        [&](int fd) {
+            if (setgroups(0, nullptr) != 0 || setegid(nobody) != 0 || seteuid(nobody) != 0) {
+                writeAll(fd, "could not become nobody\n");
+                return;
+            }
+            for (const auto& r : rows) {
+                std::string error, folder = "unset";
+                const bool saved = WriteFileBytes(r.file.string(), "new", error, nullptr, &folder);
+                writeAll(fd, std::string(saved ? "saved" : "refused: " + error) + " | " + folder + "\n");
+            }
+        },
+        20);
+    ASSERT_TRUE(child.ended);
+    std::string expected;
+    for (const auto& r : rows)
+        expected += r.outcome + "\n";
+    EXPECT_EQ(child.report, expected);
+    for (const auto& r : rows) {
+        const bool saved = r.outcome.rfind("saved", 0) == 0;
+        EXPECT_EQ(fs::exists(r.file) ? Bytes(r.file) : "none", saved ? "new" : r.mode ? "old" : "none") << r.file;
+    }
+    for (const fs::path& f : {closed, sticky, open})
+        for (const auto& entry : fs::directory_iterator(f))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "a scratch file was left: " << entry.path();
+}
+
+TEST(SourceFileWrites, TheMessageSaysWhatRefusedAndWhatToDo)
+{
+    EXPECT_EQ(SaveFailureText("/home/s/a.X68", "Permission denied", "/home/s/"),
+              "The file could not be saved:\n/home/s/a.X68\n\n"
+              "Its folder /home/s/ cannot be written (Permission denied): a save puts the text in a new file "
+              "there, which then takes the old file's place. The old file is unchanged.\n"
+              "Save As... can put the text in another folder.");
+    EXPECT_EQ(SaveFailureText("/home/s/a.X68", "No space left on device", ""),
+              "The file could not be saved:\n/home/s/a.X68\n\nNo space left on device");
+}
+
 TEST(SourceFileReads, TellMissingFromUnreadable)
 {
     const fs::path folder = Folder("read");
