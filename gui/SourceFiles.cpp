@@ -58,7 +58,7 @@ wxString TitleAfterExecute(const wxString& title)
 
 bool TitleHasUnsavedMark(const wxString& title)
 {
-    return title.EndsWith("*");
+    return title.EndsWith("*") || title.EndsWith(OLD_ASM);
 }
 
 wxString FileNameOf(const wxString& path)

@@ -20,7 +20,8 @@ wxString TitleAfterTextChange(const wxString& title);
 wxString TitleAfterSave(const wxString& title);
 // The title once an assembly is accepted: "^" goes, "*" becomes "*OLD_ASM".
 wxString TitleAfterExecute(const wxString& title);
-// The page holds changes that are not in its file ("*", never "*OLD_ASM").
+// The page holds text that is not in its file: "*", or "*OLD_ASM" (its
+// simulator runs an older text).
 bool TitleHasUnsavedMark(const wxString& title);
 
 // ---- Paths ----
@@ -74,6 +75,10 @@ FileStamp StampOfFile(const std::string& path);
 struct SourceFileState {
     FileStamp stamp;             // the file as last read or written
     bool byteOrderMark = false;  // it starts with a UTF-8 byte order mark, which the page does not show
+    // The S-record and listing files the last accepted assembly did not write,
+    // which therefore belong to an older program.
+    bool staleSrec = false;
+    bool staleListing = false;
 };
 
 // ---- A file's bytes and a page's text ----

@@ -32,6 +32,23 @@ fs::path Folder(const char* name)
     return f;
 }
 
+const uid_t NOBODY = 65534;
+
+// Runs `work` in a child that acts as `nobody` (the superuser may write
+// anything); it reports through the descriptor it is given.
+ChildOutcome AsNobody(const std::function<void(int)>& work)
+{
+    return runWithDeadline(
+        [&](int fd) {
+            if (setgroups(0, nullptr) != 0 || setegid(NOBODY) != 0 || seteuid(NOBODY) != 0) {
+                writeAll(fd, "could not become nobody\n");
+                return;
+            }
+            work(fd);
+        },
+        20);
+}
+
 }  // namespace
 
 // Each row: a title before, and after a text change, a save and an accepted assembly.
@@ -54,7 +71,8 @@ TEST(PageTitles, MarkersFollowTheTransitionTable)
         EXPECT_EQ(TitleAfterExecute(r.before), r.executed) << r.before;
     }
     EXPECT_TRUE(TitleHasUnsavedMark("a.X68*"));
-    EXPECT_FALSE(TitleHasUnsavedMark("a.X68*OLD_ASM")) << "auto save leaves such a page alone";
+    EXPECT_TRUE(TitleHasUnsavedMark("a.X68*OLD_ASM")) << "its text is not in its file";
+    EXPECT_FALSE(TitleHasUnsavedMark("a.X68"));
     EXPECT_FALSE(TitleHasUnsavedMark("a.X68^"));
 }
 
@@ -189,36 +207,29 @@ TEST(SourceFileWrites, AnOrdinaryUserGetsTheSystemsAnswer)
         GTEST_SKIP() << "needs to become another user";
     const fs::path folder = Folder("user");
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-    const uid_t nobody = 65534;
     const struct {
         const char* name;
         uid_t owner;
         mode_t mode;
         const char* outcome;  // what the save reports
     } rows[] = {
-        {"own-readonly.X68", nobody, 0444, "refused: Permission denied"},
+        {"own-readonly.X68", NOBODY, 0444, "refused: Permission denied"},
         {"theirs.X68", 0, 0644, "refused: Permission denied"},
         {"shared.X68", 0, 0666, "saved: its owner and group could not be kept (Operation not permitted)"},
-        {"own.X68", nobody, 0644, "saved: "},
+        {"own.X68", NOBODY, 0644, "saved: "},
     };
     for (const auto& r : rows) {
         std::ofstream(folder / r.name) << "old";
         ASSERT_EQ(chown((folder / r.name).c_str(), r.owner, r.owner), 0);
         ASSERT_EQ(chmod((folder / r.name).c_str(), r.mode), 0);
     }
-    const ChildOutcome child = runWithDeadline(
-        [&](int fd) {
-            if (setgroups(0, nullptr) != 0 || setegid(nobody) != 0 || seteuid(nobody) != 0) {
-                writeAll(fd, "could not become nobody\n");
-                return;
-            }
-            for (const auto& r : rows) {
-                std::string error, note;
-                const bool saved = WriteFileBytes((folder / r.name).string(), "new", error, &note);
-                writeAll(fd, std::string(saved ? "saved: " + note : "refused: " + error) + "\n");
-            }
-        },
-        20);
+    const ChildOutcome child = AsNobody([&](int fd) {
+        for (const auto& r : rows) {
+            std::string error, note;
+            const bool saved = WriteFileBytes((folder / r.name).string(), "new", error, &note);
+            writeAll(fd, std::string(saved ? "saved: " + note : "refused: " + error) + "\n");
+        }
+    });
     ASSERT_TRUE(child.ended);
     std::string expected;
     for (const auto& r : rows)
@@ -241,7 +252,6 @@ TEST(SourceFileWrites, AFolderThatRefusesIsNamedAsTheCause)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs to become another user";
-    const uid_t nobody = 65534;
     const fs::path closed = Folder("closed"), sticky = Folder("sticky"), open = Folder("open");
     ASSERT_EQ(chmod(closed.c_str(), 0755), 0);
     ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
@@ -254,10 +264,10 @@ TEST(SourceFileWrites, AFolderThatRefusesIsNamedAsTheCause)
         mode_t mode;
         std::string outcome;  // what the save reports, and the folder it names
     } rows[] = {
-        {closed / "mine.X68", nobody, 0644, "refused: Permission denied | " + closedName},
+        {closed / "mine.X68", NOBODY, 0644, "refused: Permission denied | " + closedName},
         {closed / "new.X68", 0, 0, "refused: Permission denied | " + closedName},
         {sticky / "theirs.X68", 0, 0666, "refused: Operation not permitted | " + stickyName},
-        {sticky / "mine.X68", nobody, 0644, "saved | "},
+        {sticky / "mine.X68", NOBODY, 0644, "saved | "},
         {open / "theirs.X68", 0, 0644, "refused: Permission denied | "},
     };
     for (const auto& r : rows) {
@@ -267,19 +277,13 @@ TEST(SourceFileWrites, AFolderThatRefusesIsNamedAsTheCause)
         ASSERT_EQ(chown(r.file.c_str(), r.owner, r.owner), 0);
         ASSERT_EQ(chmod(r.file.c_str(), r.mode), 0);
     }
-    const ChildOutcome child = runWithDeadline(
-        [&](int fd) {
-            if (setgroups(0, nullptr) != 0 || setegid(nobody) != 0 || seteuid(nobody) != 0) {
-                writeAll(fd, "could not become nobody\n");
-                return;
-            }
-            for (const auto& r : rows) {
-                std::string error, folder = "unset";
-                const bool saved = WriteFileBytes(r.file.string(), "new", error, nullptr, &folder);
-                writeAll(fd, std::string(saved ? "saved" : "refused: " + error) + " | " + folder + "\n");
-            }
-        },
-        20);
+    const ChildOutcome child = AsNobody([&](int fd) {
+        for (const auto& r : rows) {
+            std::string error, folder = "unset";
+            const bool saved = WriteFileBytes(r.file.string(), "new", error, nullptr, &folder);
+            writeAll(fd, std::string(saved ? "saved" : "refused: " + error) + " | " + folder + "\n");
+        }
+    });
     ASSERT_TRUE(child.ended);
     std::string expected;
     for (const auto& r : rows)
