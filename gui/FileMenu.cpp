@@ -22,6 +22,13 @@ std::string FileSystemName(const wxString& path)
     return std::string(path.fn_str());
 }
 
+// A name the file system gave; one that is not in its encoding is shown byte by byte.
+wxString FromFileSystem(const std::string& name)
+{
+    const wxString converted(name.c_str(), *wxConvFileName);
+    return converted.empty() ? FromCore(name) : converted;
+}
+
 }  // namespace
 
 bool PutSourceBytes(wxStyledTextCtrl* page, const std::string& bytes)
@@ -208,10 +215,10 @@ bool Vorlane_rivu2Frame::WritePage(int index, const wxString& path)
                 return false;
         }
     }
-    std::string error, note;
-    if (!WriteFileBytes(name, bytes, error, &note)) {
-        ShowMessageBox(wxString::Format(_("The file could not be saved:\n%s\n\n%s"), path, FromCore(error)),
-                       _("Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
+    std::string error, note, folder;
+    if (!WriteFileBytes(name, bytes, error, &note, &folder)) {
+        ShowMessageBox(SaveFailureText(path, FromCore(error), FromFileSystem(folder)), _("Error"),
+                       wxOK | wxICON_ERROR | wxCENTRE, this);
         return false;
     }
     if (!note.empty())

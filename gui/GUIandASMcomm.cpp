@@ -33,9 +33,20 @@ void Vorlane_rivu2Frame::OnListBox2DClick(wxCommandEvent& event)
     const wxString text = item >= 0 && static_cast<unsigned>(item) < ListBox2->GetCount()
                               ? ListBox2->GetString(item)
                               : event.GetString();
-    wxStyledTextCtrl* page = CurrentSourcePage();
-    if (!page)
+    // The messages are about the page that was assembled, wherever it is now.
+    SyncPageLists();
+    const int index = MessagesPage ? FileNotebook->GetPageIndex(MessagesPage) : wxNOT_FOUND;
+    wxStyledTextCtrl* page = index == wxNOT_FOUND ? nullptr : dynamic_cast<wxStyledTextCtrl*>(MessagesPage.get());
+    if (!page) {
+        if (!MessagesFile.empty())
+            ShowMessageBox(wxString::Format(_("These messages are about %s, whose page has been closed.\n"
+                                              "Open it and assemble it again to go to its lines."),
+                                            MessagesFile),
+                           _("Assembly Messages"), wxOK | wxICON_INFORMATION | wxCENTRE, this);
         return;
+    }
+    if (FileNotebook->GetSelection() != index)
+        FileNotebook->SetSelection(index);
     // A message about line 0 (the assembler's own failures) or one that names
     // no line leaves the caret where it is; one past the end goes to the last line.
     const long line = MessageLineNumber(text);

@@ -2,29 +2,16 @@
 // the way in, the console state on the way out, and the two tool sets.
 #include "Vorlane_rivu2Main.h"
 
-#include <filesystem>
-
 #include <wx/stc/stc.h>
 
 #include "HEADER.h"
 #include "OutWindow.h"
-#include "OutputFiles.h"
 #include "SimRun.h"
 
 namespace {
 
 constexpr int EditorPage = 0;
 constexpr int SimulatorPage = 1;
-
-// When a file was last written, to the file system's finest step; the
-// epoch when there is none.
-std::filesystem::file_time_type Stamp(const wxString& name)
-{
-    std::error_code ec;
-    const std::filesystem::file_time_type t =
-        std::filesystem::last_write_time(std::filesystem::path(static_cast<const char*>(name.fn_str())), ec);
-    return ec ? std::filesystem::file_time_type() : t;
-}
 
 }  // namespace
 
@@ -45,24 +32,17 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
         }
         // "*" unsaved, "^" not assembled: the program must be assembled and
         // accepted first, or the change is refused.
-        staleSrec = staleListing = false;
         if (FileNotebook->GetPageText(page).EndsWith("*") || FileNotebook->GetPageText(page).EndsWith("^")) {
-            const wxString path = static_cast<size_t>(page) < OpenFilepath.size() ? OpenFilepath[page] : wxString();
-            const wxString srec = OutputFileOf(path, ".S68"), listing = OutputFileOf(path, ".L68");
-            const auto srecBefore = Stamp(srec), listingBefore = Stamp(listing);
             wxCommandEvent none;
-            OnMenuProjectAssemble(none);
-            const int now = FileNotebook->GetSelection();
-            if (now < 0 || FileNotebook->GetPageText(now).EndsWith("*") ||
-                FileNotebook->GetPageText(now).EndsWith("^")) {
+            if (!AssembleCurrentPage(none)) {
                 event.Veto();
                 return;
             }
-            // A file this assembly did not write is an older program's.
-            const std::filesystem::file_time_type absent{};
-            staleSrec = srecBefore != absent && Stamp(srec) == srecBefore;
-            staleListing = listingBefore != absent && Stamp(listing) == listingBefore;
         }
+        // What the accepted assembly left unwritten is not loaded.
+        const size_t now = static_cast<size_t>(FileNotebook->GetSelection());
+        staleSrec = now < OpenFileStates.size() && OpenFileStates[now].staleSrec;
+        staleListing = now < OpenFileStates.size() && OpenFileStates[now].staleListing;
         if (!ReloadSim()) {
             event.Veto();
             SimInitFailed();

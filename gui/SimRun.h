@@ -7,9 +7,10 @@
 extern int32_t StartAdr;  // PC as the last load left it; every reset returns there
 extern bool running;      // a Run, Run To Cursor or stepped-over call is in progress
 
-// Set by the page switch when the assembly it asked for left the current
-// page's S-record file or listing as they were (not written this time): a
-// load then takes neither, as they belong to an older program.
+// Set when the current page's assembly is accepted, and by the page switch
+// from that page's last accepted one, when it left the page's S-record file
+// or listing as they were (not written this time): a load then takes
+// neither, as they belong to an older program.
 extern bool staleSrec;
 extern bool staleListing;
 

@@ -58,7 +58,7 @@ wxString TitleAfterExecute(const wxString& title)
 
 bool TitleHasUnsavedMark(const wxString& title)
 {
-    return title.EndsWith("*");
+    return title.EndsWith("*") || title.EndsWith(OLD_ASM);
 }
 
 wxString FileNameOf(const wxString& path)
@@ -136,10 +136,20 @@ bool MayReplaceFile(const std::string& path, mode_t mode)
     return (mode & 0222) != 0 && euidaccess(path.c_str(), W_OK) == 0;
 }
 
+// A new file in the folder, or a rename there, failed for want of the right
+// to change the folder, not for the file's sake.
+bool FolderRefused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
 }  // namespace
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error, std::string* note)
+bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error, std::string* note,
+                    std::string* refusing)
 {
+    if (refusing)
+        refusing->clear();
     // A link is followed so that the file it names gets the text, not the link.
     std::string target = path;
     mode_t mode;
@@ -170,7 +180,10 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
     std::string temp = folder + "." + name + ".XXXXXX";
     int fd = mkstemp(&temp[0]);
     if (fd < 0) {
-        error = std::strerror(errno);
+        const int why = errno;
+        error = std::strerror(why);
+        if (refusing && FolderRefused(why))
+            *refusing = folder;
         return false;
     }
     bool ok = true;
@@ -208,7 +221,11 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
         ok = false;
     }
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        error = std::strerror(errno);
+        // A sticky folder lets no one but the owner replace a file there.
+        const int why = errno;
+        error = std::strerror(why);
+        if (refusing && FolderRefused(why))
+            *refusing = folder;
         ok = false;
     }
     if (!ok)
@@ -216,6 +233,16 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
     if (ok && note)
         *note = kept;
     return ok;
+}
+
+wxString SaveFailureText(const wxString& path, const wxString& error, const wxString& folder)
+{
+    const wxString head = "The file could not be saved:\n" + path + "\n\n";
+    if (folder.empty())
+        return head + error;
+    return head + "Its folder " + folder + " cannot be written (" + error +
+           "): a save puts the text in a new file there, which then takes the old file's place. "
+           "The old file is unchanged.\nSave As... can put the text in another folder.";
 }
 
 const char UTF8_BYTE_ORDER_MARK[4] = "\xef\xbb\xbf";

@@ -20,7 +20,8 @@ wxString TitleAfterTextChange(const wxString& title);
 wxString TitleAfterSave(const wxString& title);
 // The title once an assembly is accepted: "^" goes, "*" becomes "*OLD_ASM".
 wxString TitleAfterExecute(const wxString& title);
-// The page holds changes that are not in its file ("*", never "*OLD_ASM").
+// The page holds text that is not in its file: "*", or "*OLD_ASM" (its
+// simulator runs an older text).
 bool TitleHasUnsavedMark(const wxString& title);
 
 // ---- Paths ----
@@ -46,9 +47,14 @@ ReadResult ReadFileBytes(const std::string& path, std::string& bytes);
 // followed, the old file's permissions, owner and group are kept. A file this
 // user may not write (one without any write permission included) is refused.
 // False with `error` set when the file was not replaced (the old one is then
-// untouched); true with `note` set when its owner or group could not be kept.
+// untouched), and `folder` set to the file's folder when it was the folder
+// that refused (it takes no new file, or lets none there be replaced); true
+// with `note` set when its owner or group could not be kept.
 bool WriteFileBytes(const std::string& path, const std::string& bytes, std::string& error,
-                    std::string* note = nullptr);
+                    std::string* note = nullptr, std::string* folder = nullptr);
+// The text that tells why a page's text was not saved as `path`: the
+// system's `error`, and with `folder` (as WriteFileBytes set it) what to do.
+wxString SaveFailureText(const wxString& path, const wxString& error, const wxString& folder);
 
 // A file as a page last read or wrote it, to notice when another program has
 // changed it since.
@@ -69,6 +75,10 @@ FileStamp StampOfFile(const std::string& path);
 struct SourceFileState {
     FileStamp stamp;             // the file as last read or written
     bool byteOrderMark = false;  // it starts with a UTF-8 byte order mark, which the page does not show
+    // The S-record and listing files the last accepted assembly did not write,
+    // which therefore belong to an older program.
+    bool staleSrec = false;
+    bool staleListing = false;
 };
 
 // ---- A file's bytes and a page's text ----

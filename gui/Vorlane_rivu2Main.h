@@ -30,6 +30,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include "ListingSearch.h"
 #include "SourceFiles.h"
@@ -90,6 +91,9 @@ public:
     void OnMenuEditUS(wxCommandEvent& event);
     // ProjectMenu.cpp
     void OnMenuProjectAssemble(wxCommandEvent& event);
+    // The Assemble command's work on the current page; true once the user
+    // accepted the assembly ("Execute Now?" answered Yes).
+    bool AssembleCurrentPage(wxCommandEvent& event);
     // OptionsMenu.cpp
     void OnMenuOptionsSL(wxCommandEvent& event);
     void OnMenuOptionsEcho(wxCommandEvent& event);
@@ -600,6 +604,8 @@ public:
     wxNotebook* Notebook1;
     wxPanel* Panel3;
     wxListBox* ListBox2;
+    wxWeakRef<wxWindow> MessagesPage;  // the page whose assembly filled ListBox2; null once it is closed
+    wxString MessagesFile;             // that page's file name
     // Options pane
     wxPanel* Panel12;
     wxPanel* Panel13;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/stc/stc.h>
@@ -43,6 +44,17 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary);
     out << bytes;
+}
+
+// The screen position of the middle of page i's tab.
+inline wxPoint TabCentre(wxAuiNotebook* book, size_t i)
+{
+    wxAuiTabCtrl* ctrl = nullptr;
+    int idx = -1;
+    if (!book->FindTab(book->GetPage(i), &ctrl, &idx) || !ctrl)
+        return wxDefaultPosition;
+    const wxRect r = ctrl->GetPage(idx).rect;
+    return ctrl->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
 }
 
 }  // namespace editor
@@ -120,6 +132,28 @@ protected:
     {
         editor::chosen.push_back(wxString(path.string()));
         Command(Frame::idMenuFileOpen);
+    }
+
+    // Drags the tab of page `from` past the tab of page `to` with the real mouse.
+    void DragTab(size_t from, size_t to)
+    {
+        const wxPoint start = editor::TabCentre(frame->FileNotebook, from);
+        const wxPoint end = editor::TabCentre(frame->FileNotebook, to) + wxPoint(30, 0);
+        if (start == wxDefaultPosition) {
+            ADD_FAILURE() << "no tab for page " << from;
+            return;
+        }
+        wxUIActionSimulator sim;
+        sim.MouseMove(start);
+        PumpEvents(50);
+        sim.MouseDown();
+        PumpEvents(50);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(start + (end - start) * step / 10);
+            PumpEvents(30);
+        }
+        sim.MouseUp();
+        PumpEvents(200);
     }
 
     // Real key presses on whatever has the keyboard focus.

@@ -3,7 +3,7 @@
 // goes to a message's line.
 #include <unistd.h>
 
-#include "EditorTest.h"
+#include "AssembleTest.h"
 #include "GLOBALS.h"
 
 namespace fs = std::filesystem;
@@ -16,34 +16,6 @@ const std::string FAULTY =
     "\tORG\t$1000\nSTART\tMOVE.B\t#1,D0\n\tFOO\tD0\n\tMOVE.L\t#'ABCDE',D1\n\tMOVE.L\t#1,D9\n\tEND\tSTART\n";
 
 }  // namespace
-
-class AssembleTest : public EditorTest {
-protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ShowFrame();
-        for (wxCheckBox* box : {frame->AsmGenListFile, frame->AsmGenSRec, frame->AsmShowWarn, frame->AsmAutoSave})
-            box->SetValue(true);
-        for (wxCheckBox* box : {frame->AsmConstExp, frame->AsmBitInst, frame->AsmCrossRef, frame->AsmMacExp,
-                                frame->AsmStructExp})
-            box->SetValue(false);
-    }
-    // A file of this test's folder opened on a new page (index 1).
-    void OpenSource(const std::string& name, const std::string& bytes)
-    {
-        editor::WriteBytes(folder / name, bytes);
-        Open(folder / name);
-        ASSERT_EQ(Pages(), 2u);
-    }
-    std::vector<wxString> Messages() const
-    {
-        std::vector<wxString> items;
-        for (unsigned i = 0; i < frame->ListBox2->GetCount(); ++i)
-            items.push_back(frame->ListBox2->GetString(i));
-        return items;
-    }
-};
 
 // What "Execute Now?" does to each kind of title.
 struct ExecuteCase {
@@ -76,10 +48,15 @@ TEST_P(ExecuteNowTest, MarksThePageAsTheAnswerSays)
     EXPECT_EQ(editor::ReadBytes(folder / "clean.S68").substr(0, 2), "S0");
     EXPECT_NE(editor::ReadBytes(folder / "clean.L68").find("MOVE.B"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "Vorlanetemp.tmp"));
+    // Yes brings up the simulator page, No stays.
+    EXPECT_EQ(frame->Notebook1->GetSelection(), c.answer == wxYES ? 1 : 0);
     if (c.typeFirst) {
         // The assembled file is the one on disk, without the typed text.
         EXPECT_EQ(editor::ReadBytes(folder / "clean.X68"), CLEAN);
+        frame->Notebook1->SetSelection(0);
+        FocusPage();
         Type("x");
+        ASSERT_EQ(ToCore(Page(1)->GetText()), "; x" + CLEAN) << "typed on the page";
         EXPECT_EQ(Title(1), c.title) << "typing keeps *OLD_ASM";
         Command(Frame::idMenuFileSave);
         EXPECT_EQ(Title(1), "clean.X68^");
@@ -214,12 +191,8 @@ TEST_F(AssembleTest, ADoubleClickedMessageTakesTheCaretToItsLine)
     Current()->GotoPos(Current()->GetLength());
     frame->ListBox2->SetFocus();
     PumpEvents(50);
-    // The first item, "Line 3: ...", clicked twice with the real mouse.
-    wxUIActionSimulator sim;
-    sim.MouseMove(frame->ListBox2->ClientToScreen(wxPoint(40, 8)));
-    PumpEvents(50);
-    sim.MouseDblClick();
-    PumpEvents(200);
+    // The first item, "Line 3: ...".
+    DoubleClickFirstMessage();
     EXPECT_EQ(Current()->GetCurrentPos(), Current()->PositionFromLine(2));
     EXPECT_EQ(wxWindow::FindFocus(), Current());
 }
@@ -235,6 +208,7 @@ class MessageJumpTest : public AssembleTest, public ::testing::WithParamInterfac
 TEST_P(MessageJumpTest, TheCaretStaysOnARealLine)
 {
     OpenSource("faulty.X68", FAULTY);
+    Command(Frame::idMenuProjectAssemble);
     frame->ListBox2->Clear();
     frame->ListBox2->Append(GetParam().item);
     wxStyledTextCtrl* page = Current();

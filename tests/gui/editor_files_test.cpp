@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wx/aui/auibook.h>
-
 #include "EditorTest.h"
 #include "SourceFiles.h"
 
@@ -14,17 +12,6 @@ namespace {
 
 // CR LF line ends and a byte above 127 (é in Latin-1): both must come back as they were.
 const std::string CRLF_SOURCE = "* caf\xe9\r\n\tORG\t$1000\r\nSTART\tMOVE.B\t#9,D0\r\n\tEND\tSTART\r\n";
-
-// The screen position of the middle of page i's tab.
-wxPoint TabCentre(wxAuiNotebook* book, size_t i)
-{
-    wxAuiTabCtrl* ctrl = nullptr;
-    int idx = -1;
-    if (!book->FindTab(book->GetPage(i), &ctrl, &idx) || !ctrl)
-        return wxDefaultPosition;
-    const wxRect r = ctrl->GetPage(idx).rect;
-    return ctrl->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-}
 
 }  // namespace
 
@@ -214,19 +201,7 @@ TEST_F(FilesTest, AfterDraggingATabEachSaveWritesItsOwnFile)
     ASSERT_EQ(Pages(), 3u);
     // Drag the first tab past the last one with the real mouse.
     wxAuiNotebook* book = frame->FileNotebook;
-    const wxPoint from = TabCentre(book, 0), to = TabCentre(book, 2);
-    ASSERT_NE(from, wxDefaultPosition);
-    wxUIActionSimulator sim;
-    sim.MouseMove(from);
-    PumpEvents(50);
-    sim.MouseDown();
-    PumpEvents(50);
-    for (int step = 1; step <= 10; ++step) {
-        sim.MouseMove(from + (to + wxPoint(30, 0) - from) * step / 10);
-        PumpEvents(30);
-    }
-    sim.MouseUp();
-    PumpEvents(200);
+    DragTab(0, 2);
     ASSERT_EQ(Pages(), 3u);
     ASSERT_EQ(Title(2), "a.X68^") << "the tab was not dragged";
     // The lists follow at once, before any command looks at them.
@@ -308,7 +283,7 @@ TEST_P(UnsavedCloseTest, AsksAndDoesWhatTheAnswerSays)
         Command(Frame::idMenuFileClose);
     } else if (c.how == 1) {
         wxUIActionSimulator sim;
-        sim.MouseMove(TabCentre(frame->FileNotebook, 1));
+        sim.MouseMove(editor::TabCentre(frame->FileNotebook, 1));
         PumpEvents(50);
         sim.MouseClick(wxMOUSE_BTN_MIDDLE);
         PumpEvents(200);

@@ -46,7 +46,7 @@ TEST_F(SimulatorRoadTest, OpenTheDemoTraceRunRewindAndGoBack)
     editor::answers.push_back(wxYES);
     ClickTab(frame->Notebook1, 1);
     ASSERT_EQ(frame->Notebook1->GetSelection(), 1) << "the switch went ahead";
-    ASSERT_FALSE(editor::boxes.empty());
+    ASSERT_EQ(editor::boxes.size(), 1u) << "assembled once, asked once";
     EXPECT_NE(editor::boxes.back().text.Find("Execute Now?"), wxNOT_FOUND) << editor::boxes.back().text;
     EXPECT_EQ(Title(frame->FileNotebook->GetSelection()), "demo.X68") << "assembled and accepted";
     ASSERT_GT(frame->ListBox1->GetCount(), 100u);

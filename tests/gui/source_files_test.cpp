@@ -32,6 +32,23 @@ fs::path Folder(const char* name)
     return f;
 }
 
+const uid_t NOBODY = 65534;
+
+// Runs `work` in a child that acts as `nobody` (the superuser may write
+// anything); it reports through the descriptor it is given.
+ChildOutcome AsNobody(const std::function<void(int)>& work)
+{
+    return runWithDeadline(
+        [&](int fd) {
+            if (setgroups(0, nullptr) != 0 || setegid(NOBODY) != 0 || seteuid(NOBODY) != 0) {
+                writeAll(fd, "could not become nobody\n");
+                return;
+            }
+            work(fd);
+        },
+        20);
+}
+
 }  // namespace
 
 // Each row: a title before, and after a text change, a save and an accepted assembly.
@@ -54,7 +71,8 @@ TEST(PageTitles, MarkersFollowTheTransitionTable)
         EXPECT_EQ(TitleAfterExecute(r.before), r.executed) << r.before;
     }
     EXPECT_TRUE(TitleHasUnsavedMark("a.X68*"));
-    EXPECT_FALSE(TitleHasUnsavedMark("a.X68*OLD_ASM")) << "auto save leaves such a page alone";
+    EXPECT_TRUE(TitleHasUnsavedMark("a.X68*OLD_ASM")) << "its text is not in its file";
+    EXPECT_FALSE(TitleHasUnsavedMark("a.X68"));
     EXPECT_FALSE(TitleHasUnsavedMark("a.X68^"));
 }
 
@@ -189,36 +207,29 @@ TEST(SourceFileWrites, AnOrdinaryUserGetsTheSystemsAnswer)
         GTEST_SKIP() << "needs to become another user";
     const fs::path folder = Folder("user");
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-    const uid_t nobody = 65534;
     const struct {
         const char* name;
         uid_t owner;
         mode_t mode;
         const char* outcome;  // what the save reports
     } rows[] = {
-        {"own-readonly.X68", nobody, 0444, "refused: Permission denied"},
+        {"own-readonly.X68", NOBODY, 0444, "refused: Permission denied"},
         {"theirs.X68", 0, 0644, "refused: Permission denied"},
         {"shared.X68", 0, 0666, "saved: its owner and group could not be kept (Operation not permitted)"},
-        {"own.X68", nobody, 0644, "saved: "},
+        {"own.X68", NOBODY, 0644, "saved: "},
     };
     for (const auto& r : rows) {
         std::ofstream(folder / r.name) << "old";
         ASSERT_EQ(chown((folder / r.name).c_str(), r.owner, r.owner), 0);
         ASSERT_EQ(chmod((folder / r.name).c_str(), r.mode), 0);
     }
-    const ChildOutcome child = runWithDeadline(
-        [&](int fd) {
-            if (setgroups(0, nullptr) != 0 || setegid(nobody) != 0 || seteuid(nobody) != 0) {
-                writeAll(fd, "could not become nobody\n");
-                return;
-            }
-            for (const auto& r : rows) {
-                std::string error, note;
-                const bool saved = WriteFileBytes((folder / r.name).string(), "new", error, &note);
-                writeAll(fd, std::string(saved ? "saved: " + note : "refused: " + error) + "\n");
-            }
-        },
-        20);
+    const ChildOutcome child = AsNobody([&](int fd) {
+        for (const auto& r : rows) {
+            std::string error, note;
+            const bool saved = WriteFileBytes((folder / r.name).string(), "new", error, &note);
+            writeAll(fd, std::string(saved ? "saved: " + note : "refused: " + error) + "\n");
+        }
+    });
     ASSERT_TRUE(child.ended);
     std::string expected;
     for (const auto& r : rows)
@@ -232,6 +243,70 @@ TEST(SourceFileWrites, AnOrdinaryUserGetsTheSystemsAnswer)
         EXPECT_EQ(info.st_mode & 0777, r.mode) << r.name;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4) << "a scratch file was left";
+}
+
+// As an ordinary user, a file that may be written in a folder that takes no
+// new file (read-only), or lets no file of another user be replaced (sticky):
+// the old file stays and the folder, not the file, is named as the cause.
+TEST(SourceFileWrites, AFolderThatRefusesIsNamedAsTheCause)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    const fs::path closed = Folder("closed"), sticky = Folder("sticky"), open = Folder("open");
+    ASSERT_EQ(chmod(closed.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+    const std::string closedName = fs::canonical(closed).string() + "/";
+    const std::string stickyName = fs::canonical(sticky).string() + "/";
+    const struct {
+        fs::path file;
+        uid_t owner;   // of the file there before, when `mode` is not 0
+        mode_t mode;
+        std::string outcome;  // what the save reports, and the folder it names
+    } rows[] = {
+        {closed / "mine.X68", NOBODY, 0644, "refused: Permission denied | " + closedName},
+        {closed / "new.X68", 0, 0, "refused: Permission denied | " + closedName},
+        {sticky / "theirs.X68", 0, 0666, "refused: Operation not permitted | " + stickyName},
+        {sticky / "mine.X68", NOBODY, 0644, "saved | "},
+        {open / "theirs.X68", 0, 0644, "refused: Permission denied | "},
+    };
+    for (const auto& r : rows) {
+        if (!r.mode)
+            continue;
+        std::ofstream(r.file) << "old";
+        ASSERT_EQ(chown(r.file.c_str(), r.owner, r.owner), 0);
+        ASSERT_EQ(chmod(r.file.c_str(), r.mode), 0);
+    }
+    const ChildOutcome child = AsNobody([&](int fd) {
+        for (const auto& r : rows) {
+            std::string error, folder = "unset";
+            const bool saved = WriteFileBytes(r.file.string(), "new", error, nullptr, &folder);
+            writeAll(fd, std::string(saved ? "saved" : "refused: " + error) + " | " + folder + "\n");
+        }
+    });
+    ASSERT_TRUE(child.ended);
+    std::string expected;
+    for (const auto& r : rows)
+        expected += r.outcome + "\n";
+    EXPECT_EQ(child.report, expected);
+    for (const auto& r : rows) {
+        const bool saved = r.outcome.rfind("saved", 0) == 0;
+        EXPECT_EQ(fs::exists(r.file) ? Bytes(r.file) : "none", saved ? "new" : r.mode ? "old" : "none") << r.file;
+    }
+    for (const fs::path& f : {closed, sticky, open})
+        for (const auto& entry : fs::directory_iterator(f))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "a scratch file was left: " << entry.path();
+}
+
+TEST(SourceFileWrites, TheMessageSaysWhatRefusedAndWhatToDo)
+{
+    EXPECT_EQ(SaveFailureText("/home/s/a.X68", "Permission denied", "/home/s/"),
+              "The file could not be saved:\n/home/s/a.X68\n\n"
+              "Its folder /home/s/ cannot be written (Permission denied): a save puts the text in a new file "
+              "there, which then takes the old file's place. The old file is unchanged.\n"
+              "Save As... can put the text in another folder.");
+    EXPECT_EQ(SaveFailureText("/home/s/a.X68", "No space left on device", ""),
+              "The file could not be saved:\n/home/s/a.X68\n\nNo space left on device");
 }
 
 TEST(SourceFileReads, TellMissingFromUnreadable)
