@@ -301,6 +301,14 @@ void storeBodyLine(const char* text) {
         std::fputc('\n', tmpFile);
 }
 
+// A call's argument list that ends with a comma goes on on the next line.
+bool endsWithComma(const char* text) {
+    size_t n = std::strlen(text);
+    if (n > 0 && text[n - 1] == '\n')
+        n--;
+    return n > 0 && text[n - 1] == ',';
+}
+
 // The definition is being read from the body of a running expansion.
 bool readingStoredBody() {
     return running != nullptr && running->includeLevel == includeLevel();
@@ -347,10 +355,12 @@ int macro(int size, char* label, char*, int* errorPtr) {
     if (pass2 && listFlag)
         listLine(line, empty);
 
+    bool continued = false;   // the body line before ended a call's line with a comma
     for (;;) {
         // A definition met inside an expansion reads the stored bodies: never
         // what it appends itself, which would feed it for ever.
-        bool more = !(store && readingStoredBody() && running->fp >= bodyAt) && readInput(line);
+        bool more = !(store && readingStoredBody() && running->fp >= bodyAt) && readInput(line, continued);
+        continued = more && endsWithComma(line);
         // A body line too long is reported on its own line.
         if (more && readTooLong && pass2)
             reportLineCode(E_LINE_TOO_LONG);

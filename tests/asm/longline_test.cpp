@@ -29,16 +29,8 @@ std::string repeated(const std::string& piece, int times) {
     return s;
 }
 
-// The bytes written from $1000 on, as hex digits.
 std::string codeAt1000(const Assembly& a) {
-    const SRecordImage image = loadSRecords(a.srec);
-    std::string bytes;
-    for (uint32_t at = 0x1000; image.written[at]; at++) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", image.memory[at]);
-        bytes += hex;
-    }
-    return bytes;
+    return writtenHex(loadSRecords(a.srec), 0x1000);
 }
 
 struct LongLine {
@@ -54,12 +46,7 @@ struct LongLine {
 // takes no operands) may be cut; operand text may not.
 TEST(LongLines, OnlyACutThatTakesCodeIsAnError) {
     const std::string letters = repeated("abcdefghij", 34);   // 340 characters
-    const std::string dc400 = "\tDC.B\t" + [] {
-        std::string s = "1";
-        while (s.size() < 400)
-            s += ",2";
-        return s;
-    }();
+    const std::string dc400 = "\tDC.B\t1" + repeated(",2", 200);
     const LongLine cases[] = {
         {"NOP and 300 blanks", "\tNOP" + std::string(300, ' '), "", false, "4E71"},
         {"NOP and 300 tabs", "\tNOP" + std::string(300, '\t'), "", false, "4E71"},
@@ -108,6 +95,19 @@ TEST(LongLines, ContinuationLineOfAMacroCall) {
         EXPECT_EQ(a.messages, expected) << c.what;
         EXPECT_EQ(a.errors, c.lost ? 1 : 0) << c.what;
         EXPECT_EQ(codeAt1000(a), c.lost ? "" : "00080005") << c.what;
+
+        // The same call inside a macro body: the line is judged where the
+        // body is defined, and a line that lost code is not used by the call.
+        const Assembly inBody = assembleText("\tORG\t$1000\nSHOW\tMACRO\n\tDC.W\t\\1,\\2\n\tENDM\nW\tMACRO\n\tSHOW\t8,\n" +
+                                                 c.continued + "\n\tENDM\n\tW\n\tEND\t$1000\n",
+                                             quiet());
+        if (c.lost) {
+            ASSERT_FALSE(inBody.messages.empty()) << c.what;
+            EXPECT_EQ(inBody.messages[0], std::make_pair(7, std::string(TOO_LONG))) << c.what;
+        } else {
+            EXPECT_TRUE(inBody.messages.empty()) << c.what << ": " << inBody.messages[0].second;
+        }
+        EXPECT_EQ(codeAt1000(inBody), c.lost ? "" : "00080005") << c.what << ", in a body";
     }
 }
 
