@@ -75,6 +75,7 @@ TEST(LongLines, OnlyACutThatTakesCodeIsAnError) {
 // argument is one error, and the call is not expanded with what was kept.
 TEST(LongLines, ContinuationLineOfAMacroCall) {
     const std::string letters = repeated("abcdefghij", 30);   // 300 characters
+    const std::string show = "\tORG\t$1000\nSHOW\tMACRO\n\tDC.W\t\\1,\\2\n\tENDM\n";
     const struct {
         const char* what;
         std::string continued;   // line 6, after "\tSHOW\t8,"
@@ -86,9 +87,7 @@ TEST(LongLines, ContinuationLineOfAMacroCall) {
         {"third argument cut", "&\t5," + std::string(260, ' ') + "6", true},
     };
     for (const auto& c : cases) {
-        const Assembly a = assembleText(
-            "\tORG\t$1000\nSHOW\tMACRO\n\tDC.W\t\\1,\\2\n\tENDM\n\tSHOW\t8,\n" + c.continued + "\n\tEND\t$1000\n",
-            quiet());
+        const Assembly a = assembleText(show + "\tSHOW\t8,\n" + c.continued + "\n\tEND\t$1000\n", quiet());
         std::vector<std::pair<int, std::string>> expected;
         if (c.lost)
             expected.emplace_back(6, TOO_LONG);
@@ -98,9 +97,8 @@ TEST(LongLines, ContinuationLineOfAMacroCall) {
 
         // The same call inside a macro body: the line is judged where the
         // body is defined, and a line that lost code is not used by the call.
-        const Assembly inBody = assembleText("\tORG\t$1000\nSHOW\tMACRO\n\tDC.W\t\\1,\\2\n\tENDM\nW\tMACRO\n\tSHOW\t8,\n" +
-                                                 c.continued + "\n\tENDM\n\tW\n\tEND\t$1000\n",
-                                             quiet());
+        const Assembly inBody = assembleText(
+            show + "W\tMACRO\n\tSHOW\t8,\n" + c.continued + "\n\tENDM\n\tW\n\tEND\t$1000\n", quiet());
         if (c.lost) {
             ASSERT_FALSE(inBody.messages.empty()) << c.what;
             EXPECT_EQ(inBody.messages[0], std::make_pair(7, std::string(TOO_LONG))) << c.what;
