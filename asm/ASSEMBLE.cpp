@@ -45,12 +45,12 @@ long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
 // Lines one pass may assemble, counting those of macro expansions, INCLUDE
 // files and structured statements: a macro calling itself twice on each of
 // 100 lines reaches the expansion bound only after ten million. The bound is
-// a million lines and 64 more for every line read from the source and the
+// a million lines and 32 more for every line read from the source and the
 // files it includes, so that sources of millions of lines, and programs that
 // expand each of their lines many times over, still assemble, whatever the
 // length of their lines.
 constexpr long MIN_LINE_BOUND = 1000000;
-constexpr long LINES_PER_SOURCE_LINE = 64;
+constexpr long LINES_PER_SOURCE_LINE = 32;
 
 // The listing bound for a source of this many bytes.
 long listingBoundFor(long sourceBytes) {
