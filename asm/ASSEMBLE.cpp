@@ -45,12 +45,12 @@ long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
 // Lines one pass may assemble, counting those of macro expansions, INCLUDE
 // files and structured statements: a macro calling itself twice on each of
 // 100 lines reaches the expansion bound only after ten million. The bound is
-// a million lines and one more per byte of the source and of every file it
-// includes (a file holds no more lines than bytes), so that whole sources of
-// millions of lines still assemble.
+// a million lines and 32 more for every line read from the source and the
+// files it includes, so that sources of millions of lines, and programs that
+// expand each of their lines many times over, still assemble, whatever the
+// length of their lines.
 constexpr long MIN_LINE_BOUND = 1000000;
-long lineBoundBase = MIN_LINE_BOUND;   // the bound of a pass before its INCLUDE files
-long lineBound = MIN_LINE_BOUND;       // the bound of the running pass
+constexpr long LINES_PER_SOURCE_LINE = 32;
 
 // The listing bound for a source of this many bytes.
 long listingBoundFor(long sourceBytes) {
@@ -405,11 +405,6 @@ bool assemblyStopped() {
     return stopCode != 0;
 }
 
-void allowIncludedLines(long bytes) {
-    if (bytes > 0)
-        lineBound = bytes > LONG_MAX - lineBound ? LONG_MAX : lineBound + bytes;
-}
-
 void reportLineCode(int code) {
     boundsReported |= boundBit(code);
     if (code > 0x200)
@@ -421,28 +416,174 @@ void reportLineCode(int code) {
 
 namespace {
 
-// The kept text of a cut line reaches a comment: a line that begins with "*"
-// or ";", or a ";" after a blank outside quotes. What the cut took is then
-// comment too.
-bool keptTextReachesComment(const char* text) {
-    const char* first = skipBlanks(text);
-    if (*first == '*' || *first == ';')
-        return true;
-    bool quoted = false;
-    for (const char* p = text; *p != '\0'; p++) {
-        if (*p == '\'')
-            quoted = !quoted;
-        else if (*p == ';' && !quoted && p > text && (p[-1] == ' ' || p[-1] == '\t'))
-            return true;
+// What follows an operation word: operands, nothing (the rest of the line is
+// comment), a structured statement's words up to a ";", or a macro call's
+// arguments, which angle brackets group.
+enum OperandKind { K_OPERANDS, K_NONE, K_STATEMENT, K_CALL };
+
+OperandKind operandKind(const char* word) {
+    for (int i = 0; i < tableSize; i++) {
+        const instruction& row = instTable[i];
+        if (std::strcmp(row.mnemonic, word) != 0)
+            continue;
+        if (!row.parseFlag)
+            return row.exec == asmStructure ? K_STATEMENT : K_OPERANDS;
+        return row.flavorCount > 0 && row.flavorPtr[0].source == 0 ? K_NONE : K_OPERANDS;
     }
-    return false;
+    return K_CALL;
+}
+
+// Finds where the code of a line ends, by the fields the line engine reads:
+// label, operation word, operand field. What comes after it is blanks or
+// comment. Fed one character at a time, so that a line longer than its
+// buffer is judged without being kept whole. Operand text may hold blanks
+// inside quotes and brackets and around commas; where the field's end is in
+// doubt, the text counts as code. A line that continues a macro call's
+// arguments holds them after its "&".
+class CodeEnd {
+public:
+    explicit CodeEnd(bool continued) : continued_(continued) {}
+    void feed(char c);
+    long end() const { return end_; }   // characters up to the last of code
+
+private:
+    enum State { START, LABEL, BEFORE_OP, OP, BEFORE_OPERAND, OPERAND, AFTER_OPERAND, STATEMENT, COMMENT };
+    void code() { end_ = at_ + 1; }
+    void operandChar(char c);
+
+    bool continued_;
+    State state_ = START;
+    long at_ = 0;           // index of the character being fed
+    long end_ = 0;
+    char word_[SIGCHARS + 1] = {};   // the operation word, upper-cased, without its size
+    int wordLength_ = 0;
+    bool wordSized_ = false;         // a "." has ended the word
+    OperandKind kind_ = K_OPERANDS;
+    bool quoted_ = false;
+    int depth_ = 0;                  // open parentheses and braces
+    bool angle_ = false;             // inside a macro argument's angle brackets
+    bool afterComma_ = false;        // the last operand character was a comma
+};
+
+void CodeEnd::operandChar(char c) {
+    code();
+    if (quoted_) {
+        quoted_ = c != '\'';
+        return;
+    }
+    afterComma_ = c == ',';
+    if (c == '\'' && !angle_)
+        quoted_ = true;
+    else if (c == '(' || c == '{')
+        depth_++;
+    else if ((c == ')' || c == '}') && depth_ > 0)
+        depth_--;
+    else if (c == '<' && kind_ == K_CALL)
+        angle_ = true;
+    else if (c == '>')
+        angle_ = false;
+}
+
+void CodeEnd::feed(char c) {
+    bool white = isWhite(c);
+    switch (state_) {
+    case START:
+        if (continued_ && c == '&') {
+            code();
+            kind_ = K_CALL;
+            state_ = BEFORE_OPERAND;
+        } else if (white)
+            state_ = BEFORE_OP;
+        else if (c == '*' || c == ';')
+            state_ = COMMENT;
+        else {
+            code();
+            state_ = c == ':' ? BEFORE_OP : LABEL;
+        }
+        break;
+    case LABEL:
+        if (white) {
+            state_ = BEFORE_OP;
+        } else {
+            code();
+            if (c == ':')
+                state_ = BEFORE_OP;
+        }
+        break;
+    case BEFORE_OP:
+        if (white)
+            break;
+        if (c == '*' || c == ';') {
+            state_ = COMMENT;
+            break;
+        }
+        state_ = OP;
+        wordLength_ = 0;
+        wordSized_ = false;
+        [[fallthrough]];
+    case OP:
+        if (white) {
+            word_[wordLength_] = '\0';
+            kind_ = operandKind(word_);
+            state_ = kind_ == K_NONE ? COMMENT : kind_ == K_STATEMENT ? STATEMENT : BEFORE_OPERAND;
+            break;
+        }
+        code();
+        if (c == ':' && !wordSized_) {
+            state_ = BEFORE_OP;   // an indented label
+        } else if (c == '.') {
+            wordSized_ = true;
+        } else if (!wordSized_ && wordLength_ < SIGCHARS) {
+            word_[wordLength_++] = static_cast<char>(foldCase(c));
+        }
+        break;
+    case BEFORE_OPERAND:
+        if (white)
+            break;
+        if (c == ';')
+            state_ = COMMENT;
+        else {
+            state_ = OPERAND;
+            operandChar(c);
+        }
+        break;
+    case OPERAND:
+        if (white && !quoted_ && !angle_ && depth_ == 0)
+            state_ = AFTER_OPERAND;
+        else
+            operandChar(c);
+        break;
+    case AFTER_OPERAND:
+        if (white)
+            break;
+        if (afterComma_ || c == ',' || c == '{') {
+            state_ = OPERAND;
+            operandChar(c);
+        } else {
+            state_ = COMMENT;
+        }
+        break;
+    case STATEMENT:
+        if (c == ';' && !quoted_) {
+            state_ = COMMENT;
+        } else if (!white || quoted_) {
+            code();
+            if (c == '\'')
+                quoted_ = !quoted_;
+        }
+        break;
+    case COMMENT:
+        break;
+    }
+    at_++;
 }
 
 }  // namespace
 
-char* readSourceLine(char* buf, int size, FILE* file) {
+char* readSourceLine(char* buf, int size, FILE* file, bool continued) {
     int n = 0;
     bool cut = false;
+    CodeEnd codeEnd(continued);   // fed only when the line is cut
     int c;
     while ((c = getc_unlocked(file)) != EOF) {
         if (c == '\n' || c == '\r') {
@@ -455,17 +596,27 @@ char* readSourceLine(char* buf, int size, FILE* file) {
                 buf[n++] = '\n';
             break;
         }
-        if (n < size - 1)
+        if (n < size - 1) {
             buf[n++] = static_cast<char>(c);
-        else
+            continue;
+        }
+        if (!cut) {
             cut = true;
+            for (int i = 0; i < n; i++)
+                codeEnd.feed(buf[i]);
+        }
+        codeEnd.feed(static_cast<char>(c));
     }
     if (c == EOF && n == 0 && !cut) {
         lineTooLong = false;
         return nullptr;
     }
     buf[n] = '\0';
-    lineTooLong = cut && !keptTextReachesComment(buf);
+    // Only what the line engine keeps as code counts: a cut that takes
+    // blanks or comment alone loses nothing.
+    lineTooLong = cut && codeEnd.end() > n;
+    if (file != tmpFile)
+        sourceLinesRead++;
     return buf;
 }
 
@@ -522,7 +673,6 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
         setSourceFolder(fileName);
         long sourceBytes = fileBytes(inFile);
         listingBound = listingBoundFor(sourceBytes);
-        lineBoundBase = sourceBytes > LONG_MAX - MIN_LINE_BOUND ? LONG_MAX : MIN_LINE_BOUND + sourceBytes;
         // The names every reader of the outputs derives too; one naming the
         // source file itself would destroy it: it is written beside it.
         std::string listName = outputName(workName, ".L68");
@@ -615,7 +765,7 @@ int processFile() {
             stcStack.clear();
             dbStack.clear();
             lineIdent[0] = '\0';
-            lineBound = lineBoundBase;
+            sourceLinesRead = 0;
             skipByteOrderMark(inFile);
 
             while (!endFlag && !assemblyStopped() && readSourceLine(line, MAXLINE, inFile) != nullptr) {
@@ -660,7 +810,7 @@ int assemble(char* text, int* errorPtr) {
         stopAssembly(pass1Code);
         return 0;
     }
-    if (linesAssembled > lineBound) {
+    if (linesAssembled > MIN_LINE_BOUND + LINES_PER_SOURCE_LINE * sourceLinesRead) {
         stopAssembly(E_TOO_MANY_LINES);
         if (pass2)
             reportLineCode(E_TOO_MANY_LINES);

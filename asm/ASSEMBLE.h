@@ -10,8 +10,9 @@
 // characters. A line ends at LF, CR LF or CR alone, each stored as one LF,
 // so that every line end counts one line, as an editor shows it. A longer
 // line is read whole and kept cut; lineTooLong tells whether the cut took
-// more than comment text. Returns buf, or null at the end of the file.
-char* readSourceLine(char* buf, int size, FILE* file);
+// code, not only blanks or comment (continued: the line continues a macro
+// call's arguments). Returns buf, or null at the end of the file.
+char* readSourceLine(char* buf, int size, FILE* file, bool continued = false);
 
 // Steps over a UTF-8 byte order mark at the start of a file just opened or
 // rewound; any other first bytes stay to be read.
@@ -36,9 +37,5 @@ std::string outputName(const std::string& source, const char* ext);
 // leaves no S-record file. The first code holds.
 void stopAssembly(int code);
 bool assemblyStopped();
-
-// Raises the running pass's bound on assembled lines by the size of a file
-// that INCLUDE reads.
-void allowIncludedLines(long bytes);
 
 #endif

@@ -629,7 +629,6 @@ int include(int size, char* label, char* op, int* errorPtr) {
             return 0;
         }
         listFileDirective();
-        allowIncludedLines(static_cast<long>(length));
         {
             IncludeScope scope(f, path);
             skipByteOrderMark(inFile);

@@ -37,6 +37,7 @@ FILE* tmpFile = nullptr;
 
 char line[MAXLINE] = "";
 bool lineTooLong = false;
+long sourceLinesRead = 0;
 int lineNum = 0;
 int lineNumL68 = 0;
 char listData[49] = "";

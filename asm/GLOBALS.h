@@ -239,7 +239,8 @@ extern FILE* binFile;   // binary image file
 extern FILE* tmpFile;   // temporary file of macro bodies
 
 extern char line[MAXLINE];   // the source line just read
-extern bool lineTooLong;     // that line lost more than comment text to its 255 characters
+extern bool lineTooLong;     // that line lost code, not only blanks or comment, to its 255 characters
+extern long sourceLinesRead; // lines read from the source and its INCLUDE files in this pass
 extern int lineNum;          // number of the source line being assembled (from 1)
 extern int lineNumL68;       // number of the next listing line (from 1)
 extern char listData[49];    // location and code field of the listing line being built

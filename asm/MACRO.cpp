@@ -15,8 +15,9 @@ namespace {
 constexpr int MAX_MACRO_NEST = 256;   // expansions running at once
 // Expansions begun in one pass, and bytes of stored bodies: far beyond any
 // real program, but a macro that calls itself twice doubles its work with
-// every level, and the nesting limit bounds only the depth.
-constexpr int MAX_EXPANSIONS = 100000;
+// every level, and the nesting limit bounds only the depth. Every line read
+// from the source may call a macro of its own, beyond the fixed number.
+constexpr long MAX_EXPANSIONS = 100000;
 constexpr long MAX_STORED_BODIES = 16L << 20;
 constexpr int MAX_ARGUMENTS = 35;     // \1-\9 and \A-\Z
 constexpr int ARGUMENT_CHARS = MACARGLEN - 1;
@@ -38,7 +39,7 @@ struct Expansion {
 };
 
 Expansion* running = nullptr;   // the innermost expansion reading its body
-bool readTooLong = false;       // readInput's last source line was too long (and reported)
+bool readTooLong = false;       // readInput's last source line lost code to its length
 bool nestOverflow = false;      // the nesting limit was hit: the running expansions end
 
 bool atLineEnd(char c) {
@@ -69,8 +70,9 @@ bool operationIs(char* text, const char* word) {
 
 // A stored body holds one ENDM, its last line. When a definition or a
 // continued call met inside the expansion takes that line, the expansion
-// ends with it, instead of running on into the body stored next.
-bool readInput(char* buf) {
+// ends with it, instead of running on into the body stored next. A line
+// that continues a call's arguments is judged as one when it is too long.
+bool readInput(char* buf, bool continued = false) {
     readTooLong = false;
     if (running != nullptr && running->includeLevel == includeLevel()) {
         if (tmpFile == nullptr || std::fseek(tmpFile, running->fp, SEEK_SET) != 0 ||
@@ -81,14 +83,11 @@ bool readInput(char* buf) {
             endmFlag = true;
         return true;
     }
-    if (inFile == nullptr || readSourceLine(buf, MAXLINE, inFile) == nullptr)
+    if (inFile == nullptr || readSourceLine(buf, MAXLINE, inFile, continued) == nullptr)
         return false;
     if (includeLevel() == 0)
         lineNum++;
-    // A body or call line too long is reported on its own line.
     readTooLong = lineTooLong;
-    if (lineTooLong && pass2)
-        reportLineCode(E_LINE_TOO_LONG);
     lineTooLong = false;
     return true;
 }
@@ -136,12 +135,17 @@ char* continueCall(Expansion& x, int* errorPtr) {
         if (listFlag && !skipList)
             listLine(line, lineIdent);
     }
-    if (!readInput(line) || endmFlag) {
+    if (!readInput(line, true) || endmFlag) {
         raiseError(errorPtr, E_INVALID_ARG);
         return nullptr;
     }
     if (pass2 && listFlag)
         listLoc();
+    // Like any other line, one that lost code is not used: the call stops.
+    if (readTooLong) {
+        raiseError(errorPtr, E_LINE_TOO_LONG);
+        return nullptr;
+    }
     if (line[0] != '&') {
         raiseError(errorPtr, E_INVALID_ARG);
         return nullptr;
@@ -297,6 +301,14 @@ void storeBodyLine(const char* text) {
         std::fputc('\n', tmpFile);
 }
 
+// A call's argument list that ends with a comma goes on on the next line.
+bool endsWithComma(const char* text) {
+    size_t n = std::strlen(text);
+    if (n > 0 && text[n - 1] == '\n')
+        n--;
+    return n > 0 && text[n - 1] == ',';
+}
+
 // The definition is being read from the body of a running expansion.
 bool readingStoredBody() {
     return running != nullptr && running->includeLevel == includeLevel();
@@ -343,10 +355,15 @@ int macro(int size, char* label, char*, int* errorPtr) {
     if (pass2 && listFlag)
         listLine(line, empty);
 
+    bool continued = false;   // the body line before ended a call's line with a comma
     for (;;) {
         // A definition met inside an expansion reads the stored bodies: never
         // what it appends itself, which would feed it for ever.
-        bool more = !(store && readingStoredBody() && running->fp >= bodyAt) && readInput(line);
+        bool more = !(store && readingStoredBody() && running->fp >= bodyAt) && readInput(line, continued);
+        continued = more && endsWithComma(line);
+        // A body line too long is reported on its own line.
+        if (more && readTooLong && pass2)
+            reportLineCode(E_LINE_TOO_LONG);
         // Comment lines are body text, whatever words they hold.
         if (!more || operationIs(line, "MACRO")) {
             // A body without its ENDM is closed in store, so that calling it
@@ -381,7 +398,7 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
         nestOverflow = true;
         return 0;
     }
-    if (++macroExpansions > MAX_EXPANSIONS) {
+    if (++macroExpansions > MAX_EXPANSIONS + sourceLinesRead) {
         raiseError(errorPtr, E_TOO_MANY_EXPANSIONS);
         stopAssembly(E_TOO_MANY_EXPANSIONS);
         return 0;

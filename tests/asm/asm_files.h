@@ -4,6 +4,7 @@
 #define TESTS_ASM_FILES_H
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +221,18 @@ inline SRecordImage loadSRecords(const std::string& text) {
         }
     }
     return image;
+}
+
+// The bytes the image holds from an address on, up to the first unwritten
+// one, as hex digits.
+inline std::string writtenHex(const SRecordImage& image, uint32_t from) {
+    std::string bytes;
+    for (uint32_t at = from; at < image.written.size() && image.written[at]; at++) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", image.memory[at]);
+        bytes += hex;
+    }
+    return bytes;
 }
 
 #endif

@@ -163,14 +163,7 @@ TEST(Driver, LongLinesAreOneLineEach) {
         // Four source lines, four listing lines with their numbers.
         EXPECT_EQ(locatedLines(a.listing).size(), 4u) << c.what;
         EXPECT_NE(a.listing.find("Line 3 ERROR: Invalid opcode"), std::string::npos) << c.what;
-        const SRecordImage image = loadSRecords(a.srec);
-        std::string bytes;
-        for (uint32_t at = 0x1000; image.written[at]; at++) {
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02X", image.memory[at]);
-            bytes += hex;
-        }
-        EXPECT_EQ(bytes, c.code) << c.what;
+        EXPECT_EQ(writtenHex(loadSRecords(a.srec), 0x1000), c.code) << c.what;
     }
 }
 
