@@ -95,9 +95,9 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanged(wxNotebookEvent& event)
         wxSizeEvent none;
         OnP6Size(none);
         OnP7Size(none);
-        // Back without a load: the read left waiting goes on.
-        // The tab click gives the notebook the focus after this handler: the
-        // keys go back to the read once it is done.
+        // Back without a load: the read left waiting goes on. A tab click
+        // gives the notebook the focus after this handler, so the keys go
+        // back to the read once it is done.
         if (OutWindowData && (OutWindowData->WaitingText || OutWindowData->WaitingChar)) {
             OutWindowData->StartCursorBlink();
             CallAfter(&Vorlane_rivu2Frame::KeysBackToRead);
