@@ -136,7 +136,6 @@ char *low_byte(uint32_t &r) {
 }
 
 constexpr size_t NAME_MAX_ = 255;  // longest file name the services take
-constexpr int LINE_READ_BYTES = 81;  // a line read writes at most 80 characters and a NUL
 
 // A file name at A1; false when it has no NUL within its 255 characters or
 // before the end of memory, so that no shortened name is ever opened.
@@ -182,14 +181,10 @@ void text_task(int task) {
 }
 
 void line_read() {
+  // The read waits like any other; near the end of memory the frame keeps
+  // only what fits there, and beyond it has nowhere to put a character.
   const uint32_t addr = A[A1_];
-  if (!in_memory(addr, LINE_READ_BYTES)) {
-    // Not room for a whole line before the end of memory: nothing is read.
-    if (in_memory(addr, 1)) memory[addr] = 0;
-    D[1] = 0;
-    return;
-  }
-  TextIn(reinterpret_cast<char *>(memory + addr), &D[1], nullptr);
+  TextIn(in_memory(addr, 1) ? reinterpret_cast<char *>(memory + addr) : nullptr, &D[1], nullptr);
 }
 
 void cursor_task() {

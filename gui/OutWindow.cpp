@@ -144,6 +144,7 @@ void OUT_WINDOW::Reset()
     BrushColour = Black;
     DrawLoc = wxPoint(0, 0);
     DoubleBuffer = false;
+    EchoCells.clear();
 }
 
 void OUT_WINDOW::CLR_OUTPUT()
@@ -151,6 +152,7 @@ void OUT_WINDOW::CLR_OUTPUT()
     // Text not drawn yet would be cleared at once: it is dropped.
     Run = RunPart();
     RunWidth = 0;
+    EchoCells.clear();  // nothing typed is on the screen any more
     Mode = CopyMode;
     std::fill(Pixels.begin(), Pixels.end(), Black);
     BrushColour = Black;
@@ -226,6 +228,48 @@ uint32_t OUT_WINDOW::CursorOver(uint32_t under) const
 {
     // The stock white pen and brush under the mode in force.
     return ApplyRop(Mode, White, under);
+}
+
+// ---- the echo of the line being typed ----
+
+void OUT_WINDOW::KeepEchoCell(unsigned char c)
+{
+    EndRun();
+    EchoCell cell;
+    cell.x = CursorX;
+    cell.y = CursorY;
+    const long long x0 = std::max<long long>(0, CursorX), y0 = std::max<long long>(0, CursorY);
+    const long long x1 = std::min<long long>(Width, static_cast<long long>(CursorX) + GlyphWidth(c));
+    const long long y1 = std::min<long long>(Height, static_cast<long long>(CursorY) + CharH);
+    if (x0 < x1 && y0 < y1) {
+        cell.left = static_cast<int>(x0);
+        cell.top = static_cast<int>(y0);
+        cell.w = static_cast<int>(x1 - x0);
+        cell.h = static_cast<int>(y1 - y0);
+        cell.pixels.reserve(static_cast<size_t>(cell.w) * cell.h);
+        for (int y = cell.top; y < cell.top + cell.h; ++y)
+            for (int x = cell.left; x < cell.left + cell.w; ++x)
+                cell.pixels.push_back(Pixels[y * Width + x]);
+    }
+    EchoCells.push_back(std::move(cell));
+}
+
+bool OUT_WINDOW::EraseEchoCell()
+{
+    EndRun();
+    if (EchoCells.empty())
+        return false;
+    const EchoCell& cell = EchoCells.back();
+    size_t k = 0;
+    for (int y = cell.top; y < cell.top + cell.h; ++y)
+        for (int x = cell.left; x < cell.left + cell.w; ++x)
+            Pixels[y * Width + x] = cell.pixels[k++];
+    CursorX = cell.x;
+    CursorY = cell.y;
+    EchoCells.pop_back();
+    // The echo shows whatever the program's double buffering holds back.
+    NewData = true;
+    return true;
 }
 
 // ---- pixel sets ----

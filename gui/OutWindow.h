@@ -79,6 +79,15 @@ public:
     // not running; when it returns true the frame calls RefreshOutput.
     bool OnBlink();
 
+    // ---- the echo of the line being typed ----
+    // Keeps the cell that the echo of c, drawn next at the text cursor, will
+    // cover (pending console text must be drawn first).
+    void KeepEchoCell(unsigned char c);
+    // Backspace on the screen: the last kept cell as it was before its echo,
+    // the cursor back at its left edge; false when none is kept.
+    bool EraseEchoCell();
+    void ForgetEchoCells() { EchoCells.clear(); }
+
     // ---- drawing (TRAP #15 tasks 80 to 95) ----
     void setLineColor(uint32_t colour);
     void setFillColor(uint32_t colour);
@@ -207,6 +216,15 @@ private:
     uint32_t Generation;              // the shape being gathered
     std::vector<int> Covered;         // pixel indices of the shape: outline, then fill
     size_t OutlineEnd;                // where the fill starts in Covered
+
+    // What lay under one echoed character: its place and the pixels of the
+    // part inside the image.
+    struct EchoCell {
+        int x = 0, y = 0;                  // the cursor before the character
+        int left = 0, top = 0, w = 0, h = 0;  // the kept rectangle, clipped to the image
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<EchoCell> EchoCells;  // under the characters of the line being typed, oldest first
 };
 
 // The raster operation `mode` (0-15) of source colour `s` on pixel `d`.

@@ -21,12 +21,24 @@ namespace {
 
 constexpr uint32_t LineMax = 80;  // characters a line or number read stores
 
-// A byte a read may write: inside the simulated memory or the core's number
-// buffer, never beyond them.
-bool Writable(const char* p)
+// Bytes from p to the end of the buffer it lies in (the simulated memory or
+// the core's number buffer); 0 outside them.
+size_t Room(const char* p)
 {
     const char* mem = reinterpret_cast<const char*>(memory);
-    return (mem && p >= mem && p < mem + MEMSIZE) || (p >= inputBuf && p < inputBuf + sizeof inputBuf);
+    if (mem && p >= mem && p < mem + MEMSIZE)
+        return static_cast<size_t>(mem + MEMSIZE - p);
+    if (p >= inputBuf && p < inputBuf + sizeof inputBuf)
+        return static_cast<size_t>(inputBuf + sizeof inputBuf - p);
+    return 0;
+}
+
+// How many characters a line or number read at `str` can keep: 80, fewer
+// where its buffer ends first (one byte stays for the NUL), none without one.
+uint32_t LineLimit(const char* str)
+{
+    const size_t room = str ? Room(str) : 0;
+    return room ? static_cast<uint32_t>(std::min<size_t>(LineMax, room - 1)) : 0;
 }
 
 // The decimal value of a number read's text: white space, a sign, digits up
@@ -62,6 +74,23 @@ bool MovesFocus(int code)
         return true;
     default:
         return false;
+    }
+}
+
+// A key whose character arrives in the char event that follows its key-down:
+// what it types depends on Shift, Caps Lock and the layout, which only that
+// event applies.
+bool MakesCharacter(const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if ((code >= 32 && code <= 126) || (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9))
+        return true;
+    switch (code) {
+    case WXK_NUMPAD_SPACE: case WXK_NUMPAD_EQUAL: case WXK_NUMPAD_MULTIPLY: case WXK_NUMPAD_ADD:
+    case WXK_NUMPAD_SEPARATOR: case WXK_NUMPAD_SUBTRACT: case WXK_NUMPAD_DECIMAL: case WXK_NUMPAD_DIVIDE:
+        return true;
+    default:
+        return event.GetUnicodeKey() != WXK_NONE;
     }
 }
 
@@ -118,14 +147,16 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
     if (code == WXK_BACK && w->WaitingText) {
         if (w->size && *w->size > 0) {
             --*w->size;
-            if (w->str && *w->size < LineMax && Writable(w->str + *w->size))
+            if (w->str && Room(w->str + *w->size))
                 w->str[*w->size] = '\0';
+            // The character goes from the screen too, drawn or not.
+            if (w->Echo) {
+                DrawPendingText();
+                w->EraseEchoCell();
+            }
         }
         w->StartCursorBlink();
-        // Only text not yet drawn can be taken back.
-        if (w->Echo && !OutStream.empty())
-            OutStream.Backspace();
-    } else if (code == WXK_RETURN) {
+    } else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
         if (w->Echo)
             OutStream << "\n\r";
         if (w->WaitingText) {
@@ -134,42 +165,74 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
                 *w->inNum = NumberOf(w->str);
             w->Echo = false;
             REFRESH_REGS();
+        } else if (w->WaitingChar) {
+            CompleteKeyRead('\r');
         }
+    } else if (code == WXK_BACK || code == WXK_ESCAPE || code == WXK_TAB || code == WXK_DELETE) {
+        TakeConsoleKey(static_cast<char>(code));
+        return;
     } else {
-        if (code < 0 || code > 127 || !w->Echo) {
-            // Function keys (F9, F1) are the menus'. Any other key passed on
-            // would be the toolkit's keyboard navigation and take the focus
-            // from a pending read.
-            if (code >= WXK_F1 && code <= WXK_F24)
-                event.Skip();
+        if (MakesCharacter(event)) {
+            event.Skip();  // on to OnPanel4Char
             return;
         }
-        char c = static_cast<char>(code);
-        if (!event.ShiftDown() && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        OutStream << c;
-        if (w->WaitingText && w->size && *w->size < LineMax) {
-            const uint32_t n = *w->size;
-            // Both the character and the NUL after it must lie inside.
-            if (w->str && Writable(w->str + n) && Writable(w->str + n + 1)) {
-                w->str[n] = c;
-                w->str[n + 1] = '\0';
-                ++*w->size;
-            }
-            w->StartCursorBlink();
-        } else if (w->WaitingChar) {
-            if (w->ch)
-                *w->ch = c;
-            w->WaitingChar = false;
-            w->Echo = false;
-            REFRESH_REGS();
-        }
+        // Function keys (F9, F1) are the menus'. Any other key passed on
+        // would be the toolkit's keyboard navigation and take the focus from
+        // a pending read.
+        if (code >= WXK_F1 && code <= WXK_F24)
+            event.Skip();
+        return;
     }
     RefreshOutput();
 }
 
-// Only keys that key-down passed on arrive here; they go on to the menus.
-PASS_EVENT_ON(OnPanel4Char, wxKeyEvent)
+void Vorlane_rivu2Frame::OnPanel4Char(wxKeyEvent& event)
+{
+    // Only printable characters are the program's; the rest (a function key,
+    // a key with Alt or Ctrl) go on to the menu accelerators, which on this
+    // toolkit come after the char event.
+    const int c = event.GetUnicodeKey();
+    if (event.AltDown() || event.ControlDown() || event.MetaDown() || c < 32 || c > 126) {
+        event.Skip();
+        return;
+    }
+    TakeConsoleKey(static_cast<char>(c));
+}
+
+void Vorlane_rivu2Frame::TakeConsoleKey(char c)
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (!w || !w->Echo)
+        return;  // no read: nothing is echoed, stored or redrawn
+    if (w->WaitingText) {
+        // A key the line cannot keep is not shown either: the window shows
+        // the line the program gets.
+        if (w->size && *w->size < LineLimit(w->str)) {
+            DrawPendingText();  // the prompt first: the echo's cell follows it
+            w->KeepEchoCell(static_cast<unsigned char>(c));
+            OutStream << c;
+            const uint32_t n = *w->size;
+            w->str[n] = c;
+            w->str[n + 1] = '\0';
+            ++*w->size;
+            w->StartCursorBlink();
+        }
+    } else if (w->WaitingChar) {
+        OutStream << c;
+        CompleteKeyRead(c);
+    }
+    RefreshOutput();
+}
+
+void Vorlane_rivu2Frame::CompleteKeyRead(char c)
+{
+    OUT_WINDOW* const w = OutWindowData;
+    if (w->ch)
+        *w->ch = c;
+    w->WaitingChar = false;
+    w->Echo = false;
+    REFRESH_REGS();
+}
 
 void Vorlane_rivu2Frame::OnBlink(wxTimerEvent&)
 {
@@ -235,7 +298,8 @@ void Vorlane_rivu2Frame::ReadText(char* str, uint32_t* size, uint32_t* inNum)
     RefreshOutput();  // the prompt before the cursor
     w->StartCursorBlink();
     w->Echo = true;
-    if (str && Writable(str))
+    w->ForgetEchoCells();
+    if (str && Room(str))
         str[0] = '\0';
     if (size)
         *size = 0;
@@ -254,6 +318,7 @@ void Vorlane_rivu2Frame::ReadChar(char* ch)
     RefreshOutput();
     w->StartCursorBlink();
     w->Echo = true;
+    w->ForgetEchoCells();
     w->ch = ch;
     w->WaitingChar = true;
     ShowOutputForRead();

@@ -55,12 +55,11 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanging(wxNotebookEvent& event)
         return;
     }
     if (to == EditorPage && OutWindowData) {
-        // The blink stops (erasing a shown cursor) and a pending read is
-        // abandoned; a run goes on.
+        // The blink stops (erasing a shown cursor). A pending read keeps
+        // waiting with what was typed: only Enter ends it, or a reload or
+        // reset; a run meanwhile waits for it.
         if (OutWindowData->BlinkCursor)
             OutWindowData->KillCursorBlink(this);
-        OutWindowData->WaitingText = false;
-        OutWindowData->WaitingChar = false;
     }
 }
 
@@ -96,5 +95,12 @@ void Vorlane_rivu2Frame::OnNotebook1PageChanged(wxNotebookEvent& event)
         wxSizeEvent none;
         OnP6Size(none);
         OnP7Size(none);
+        // Back without a load: the read left waiting goes on. A tab click
+        // gives the notebook the focus after this handler, so the keys go
+        // back to the read once it is done.
+        if (OutWindowData && (OutWindowData->WaitingText || OutWindowData->WaitingChar)) {
+            OutWindowData->StartCursorBlink();
+            CallAfter(&Vorlane_rivu2Frame::KeysBackToRead);
+        }
     }
 }

@@ -207,6 +207,8 @@ public:
     void OnPanel4Paint(wxPaintEvent& event);
     void OnPanel4KeyDown(wxKeyEvent& event);
     void OnPanel4Char(wxKeyEvent& event);
+    void TakeConsoleKey(char c);   // a key's character for the pending read: echoed where it is kept
+    void CompleteKeyRead(char c);  // the single-key read ends with c
     void OnBlink(wxTimerEvent& event);
     // The "Output" page forward and, on the simulator page, the keys to it.
     void ShowOutputForRead();

@@ -273,21 +273,22 @@ TEST_F(Trap15Test, LineReadGoesToTheFrame) {
   EXPECT_EQ(mem[0x3002], 'c');
 }
 
-TEST_F(Trap15Test, LineReadRefusedWithoutRoomBeforeTheEndOfMemory) {
-  // A line read can write 81 bytes; 0xFFFFAF leaves exactly that many.
-  A[1] = 0xFFFFAF;
-  trap(2);
-  EXPECT_EQ(frame.calls.size(), 1u);
-  for (uint32_t a1 : {0xFFFFB0u, 0xFFFFFFu, 0x1000000u, 0xFFFFFFFFu}) {
+TEST_F(Trap15Test, ALineReadNearTheEndOfMemoryGoesToTheFrameToo) {
+  // The frame keeps what fits before the end; beyond it there is no place.
+  for (uint32_t a1 : {0xFFFFAFu, 0xFFFFB0u, 0xFFFFFFu, 0x1000000u, 0xFFFFFFFFu}) {
     frame.calls.clear();
-    mem[0xFFFFB0] = mem[0xFFFFFF] = 0xFF;
+    mem[a1 & 0xFFFFFF] = 0xFF;
     A[1] = a1;
     D[1] = 0x77;
     trap(2);
-    EXPECT_TRUE(frame.calls.empty()) << std::hex << a1;
+    EXPECT_EQ(frame.calls, std::vector<std::string>{"ReadText(line)"}) << std::hex << a1;
     EXPECT_EQ(D[1], 0u);
     if (a1 < MEMSIZE) {
+      EXPECT_EQ(frame.str, reinterpret_cast<char *>(mem.data() + a1));
       EXPECT_EQ(mem[a1], 0);
+    } else {
+      EXPECT_EQ(frame.str, nullptr);
+      EXPECT_EQ(mem[a1 & 0xFFFFFF], 0xFF) << "nothing written at a wrapped address";
     }
   }
 }

@@ -3,6 +3,8 @@
 #ifndef TESTS_GUI_CONSOLETEST_H
 #define TESTS_GUI_CONSOLETEST_H
 
+#include <functional>
+#include <numeric>
 #include <string>
 
 #include "SimulatorTest.h"
@@ -10,6 +12,24 @@
 class ConsoleTest : public SimulatorTest {
 protected:
     static constexpr uint32_t Buf = 0x2000;  // where the programs below read their line
+
+    void TearDown() override
+    {
+        // The X server outlives the test: no lock stays on for the next one.
+        SetLock(WXK_CAPITAL, false);
+        SetLock(WXK_NUMLOCK, false);
+        SimulatorTest::TearDown();
+    }
+    // Caps Lock or Num Lock on or off, with its real key.
+    static void SetLock(wxKeyCode key, bool on)
+    {
+        if (wxGetKeyState(key) == on)
+            return;
+        wxUIActionSimulator keys;
+        keys.Char(key);
+        PumpEvents(60);
+        ASSERT_EQ(wxGetKeyState(key), on);
+    }
 
     // A program that reads with task `task` (a line into Buf for task 2), then halts.
     static std::string ReadProgram(int task)
@@ -54,6 +74,17 @@ protected:
         PumpEvents(60);
     }
     std::string Line(size_t n) const { return std::string(reinterpret_cast<const char*>(memory) + Buf, n); }
+    // Pixels in which the output image differs from the console text
+    // `text` drawn by hand on a cleared window.
+    int DifferingFrom(const std::string& text) const
+    {
+        OUT_WINDOW reference;
+        reference.CLR_OUTPUT();
+        reference.DrawConsoleText(text);
+        const std::vector<uint32_t>& got = frame->OutWindowData->Image();
+        return static_cast<int>(std::inner_product(got.begin(), got.end(), reference.Image().begin(), 0,
+                                                   std::plus<int>(), std::not_equal_to<uint32_t>()));
+    }
     // Whether any pixel of the image in the box is white.
     bool AnyWhite(int x0, int y0, int x1, int y1) const
     {

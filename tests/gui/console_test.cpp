@@ -25,19 +25,19 @@ TEST_F(ConsoleTest, ALineReadTakesTheTypedLetters)
     EXPECT_EQ(frame->OutWindowData->CursorX, 0);
 }
 
-TEST_F(ConsoleTest, ShiftMakesCapitalsButDigitsStayDigits)
+TEST_F(ConsoleTest, ShiftMakesCapitalsAndSymbols)
 {
     RunToRead(ReadProgram(2));
     Key('a', wxMOD_SHIFT);
     Key('b');
     Key('1', wxMOD_SHIFT);
-    Key(WXK_NUMPAD5);  // the keypad's digits are not taken
+    Key(WXK_NUMPAD5);  // without Num Lock the keypad's 5 types nothing
     Key(WXK_SHIFT);    // nor a modifier alone; it only stops the blink
     EXPECT_FALSE(frame->OutWindowData->BlinkCursor);
     Key(WXK_SPACE);
     EXPECT_TRUE(frame->OutWindowData->BlinkCursor);
     Key('a', wxMOD_ALT);  // Alt: nothing at all
-    EXPECT_EQ(Line(5), std::string("Ab1 \0", 5));
+    EXPECT_EQ(Line(5), std::string("Ab! \0", 5));
     EXPECT_EQ(D[1], 4u);
     EXPECT_TRUE(frame->OutWindowData->BlinkCursor) << "Alt does not even stop the blink";
 }
@@ -63,7 +63,7 @@ TEST_F(ConsoleTest, ALineStopsAtEightyCharacters)
     Keys(std::string(80, 'x').c_str());
     EXPECT_EQ(D[1], 80u);
     EXPECT_TRUE(frame->OutWindowData->BlinkCursor);
-    Key('y');  // the 81st: echoed, not stored
+    Key('y');  // the 81st: neither stored nor echoed
     EXPECT_EQ(D[1], 80u);
     EXPECT_EQ(memory[Buf + 79], 'x');
     EXPECT_EQ(memory[Buf + 80], 0);
@@ -94,8 +94,6 @@ TEST_F(ConsoleTest, ANumberReadTakesTheDecimalValue)
 TEST_F(ConsoleTest, ASingleKeyReadTakesOneKey)
 {
     RunToRead(ReadProgram(5));
-    Key(WXK_RETURN);  // only echoes a line break
-    EXPECT_TRUE(frame->OutWindowData->WaitingChar);
     Key(WXK_BACK);
     WaitForRunEnd(2000);
     EXPECT_FALSE(running);

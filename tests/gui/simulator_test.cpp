@@ -240,9 +240,9 @@ TEST_F(SimulatorTest, TraceWhileAReadIsPendingDoesNothing)
     Tool(Frame::idToolbarStepOver);
     EXPECT_EQ(frame->ListBox3->GetCount(), 1u);
     EXPECT_EQ(PC, 0x1000u);
-    // Leaving the page drops the read.
+    // Leaving the page keeps the read waiting.
     frame->Notebook1->SetSelection(0);
-    EXPECT_FALSE(frame->OutWindowData->WaitingText);
+    EXPECT_TRUE(frame->OutWindowData->WaitingText);
 }
 
 TEST_F(SimulatorTest, APrintingRunShowsItsTextAsItGoes)
