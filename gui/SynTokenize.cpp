@@ -315,8 +315,10 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
     for (size_t t = 0; t < tokens.size(); ++t) {
         const std::string& token = tokens[t];
         if (!token.empty() && (token[0] == ';' || token[0] == '*')) {
-            // The comment starts at the first such character of the line.
-            add(spans, line.find(token[0]), lineEnd, SYN_COMMENT);
+            // The comment starts at its own token: a ';' or '*' earlier in the
+            // line belongs to a string or an expression.
+            if (locate(token))
+                add(spans, at, lineEnd, SYN_COMMENT);
             break;
         }
         if (count == 3 && !token.empty() && token[0] == ',')
@@ -356,11 +358,15 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
         } else if (count == 2) {
             if (locate(token))
                 add(spans, at, CurPos, !token.empty() && token[0] == '\'' ? SYN_STRING : SYN_OPERAND);
-            if (!token.empty() && token.back() == ',')
+            // The operand goes on after a comma, and in a token that follows
+            // with no blank between: the string of #'A',D0 or 'it''s'.
+            if ((!token.empty() && token.back() == ',') || (CurPos < lineEnd && !isBlank(line[CurPos])))
                 advance = false;
         } else if (count == 3) {
             if (locate(token))
                 add(spans, at, lineEnd, SYN_COMMENT);
+        } else {
+            locate(token);  // keeps CurPos at the tokens for a comment after them
         }
         if (advance)
             ++count;
