@@ -122,6 +122,8 @@ void Vorlane_rivu2Frame::InitHelp()
     FileNotebook->Bind(wxEVT_AUINOTEBOOK_END_DRAG, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
     Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &Vorlane_rivu2Frame::OnFileNotebookDragDone, this);
     InitAUIPanes();
+    // The status bar follows the caret of the current source page.
+    Bind(wxEVT_STC_UPDATEUI, &Vorlane_rivu2Frame::OnEditCaretMove, this, ID_TEXTCTRL1);
 
     OutWindowData = new OUT_WINDOW(Panel4);
     OutWindowData->CursorBlink.SetOwner(this, ID_PANEL4);
