@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "HEADER.h"
+#include "SettingsFile.h"
 #include "SourceFiles.h"
 #include "Vorlane_rivu2Main.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 const char* const SETTINGS_FILE = "settings.dat";
 const char* const TEMPLATE_FILE = "template.NEW";
-const size_t SETTINGS_LINE_MAX = 255;  // longest settings line read; a longer one ends the reading
 
 // Where the program's own files are written: its directory, or, for a program
 // installed where the user cannot write, the folder .vorlane in the user's home.
@@ -43,22 +43,6 @@ std::string ReadPath(const std::string& appPath, const char* name)
             path = own;
     }
     return path;
-}
-
-// The text read so far is complete when true; false also for a line cut at the limit.
-bool ReadSettingsLine(std::istream& in, std::string& line, bool& stop)
-{
-    if (stop || !std::getline(in, line)) {
-        stop = true;
-        return false;
-    }
-    if (line.size() > SETTINGS_LINE_MAX) {
-        line.resize(SETTINGS_LINE_MAX);
-        stop = true;  // nothing after an overlong line is read
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
 }
 
 // The leading decimal integer of a value: blanks skipped, a sign allowed, 0
@@ -178,16 +162,14 @@ void Vorlane_rivu2Frame::defaultSettings()
 void Vorlane_rivu2Frame::LoadSettings()
 {
     defaultSettings();
-    std::ifstream in(ReadPath(AppPath, SETTINGS_FILE), std::ios::binary);
-    if (!in)
-        return;
     try {
-        std::string line;
-        bool stop = false;
-        ReadSettingsLine(in, line, stop);  // the header
-        for (const SettingLine& s : SettingLines(this)) {
-            if (!ReadSettingsLine(in, line, stop))
-                break;
+        const std::vector<SettingLine> settings = SettingLines(this);
+        // The header, then one line for each setting.
+        const std::vector<std::string> lines =
+            ReadSettingsLines(ReadPath(AppPath, SETTINGS_FILE), settings.size() + 1);
+        for (size_t i = 0; i < settings.size() && i + 1 < lines.size(); ++i) {
+            const SettingLine& s = settings[i];
+            const std::string& line = lines[i + 1];
             switch (s.kind) {
             case FLAG:
             case TAB_TYPE:
@@ -290,21 +272,12 @@ void Vorlane_rivu2Frame::SaveSettings()
 
 void Vorlane_rivu2Frame::LoadTemplateFile()
 {
-    std::ifstream in(ReadPath(AppPath, TEMPLATE_FILE), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadTemplateText(ReadPath(AppPath, TEMPLATE_FILE), text)) {
         StdFile = _("* A default template file could not be loaded\n"
                     "* Go to Options->AssemblerOptions to save a valid template file");
         return;
     }
-    // Each line read gets a line end, also the empty read at the end of a
-    // file whose last line is ended; lines are read whole, however long.
-    std::string text, line;
-    do {
-        std::getline(in, line);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        text += line + "\n";
-    } while (!in.eof() && !in.fail());
     StdFile = FromCore(text);
 }
 
