@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/stc/stc.h>
@@ -43,6 +44,17 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary);
     out << bytes;
+}
+
+// The screen position of the middle of page i's tab.
+inline wxPoint TabCentre(wxAuiNotebook* book, size_t i)
+{
+    wxAuiTabCtrl* ctrl = nullptr;
+    int idx = -1;
+    if (!book->FindTab(book->GetPage(i), &ctrl, &idx) || !ctrl)
+        return wxDefaultPosition;
+    const wxRect r = ctrl->GetPage(idx).rect;
+    return ctrl->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
 }
 
 }  // namespace editor

@@ -77,3 +77,19 @@ TEST_F(CaretPosition, FollowsAMoveTheProgramMakes)
     PumpEvents(100);
     EXPECT_EQ(Shown(), "3:4");
 }
+
+TEST_F(CaretPosition, ShowsTheCaretOfThePageClickedToTheFront)
+{
+    ClickLine(6);
+    ASSERT_EQ(Shown(), "1:7");
+    Command(Frame::idMenuFileNew);
+    ASSERT_EQ(Pages(), 2u);
+    EXPECT_EQ(Shown(), "1:1") << "the new page's caret";
+    wxUIActionSimulator sim;
+    sim.MouseMove(editor::TabCentre(frame->FileNotebook, 0));
+    PumpEvents(30);
+    sim.MouseClick();
+    PumpEvents(150);
+    ASSERT_EQ(frame->FileNotebook->GetSelection(), 0);
+    EXPECT_EQ(Shown(), "1:7");
+}

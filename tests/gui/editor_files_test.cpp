@@ -15,17 +15,6 @@ namespace {
 // CR LF line ends and a byte above 127 (é in Latin-1): both must come back as they were.
 const std::string CRLF_SOURCE = "* caf\xe9\r\n\tORG\t$1000\r\nSTART\tMOVE.B\t#9,D0\r\n\tEND\tSTART\r\n";
 
-// The screen position of the middle of page i's tab.
-wxPoint TabCentre(wxAuiNotebook* book, size_t i)
-{
-    wxAuiTabCtrl* ctrl = nullptr;
-    int idx = -1;
-    if (!book->FindTab(book->GetPage(i), &ctrl, &idx) || !ctrl)
-        return wxDefaultPosition;
-    const wxRect r = ctrl->GetPage(idx).rect;
-    return ctrl->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
-}
-
 }  // namespace
 
 using FilesTest = EditorTest;
@@ -214,7 +203,7 @@ TEST_F(FilesTest, AfterDraggingATabEachSaveWritesItsOwnFile)
     ASSERT_EQ(Pages(), 3u);
     // Drag the first tab past the last one with the real mouse.
     wxAuiNotebook* book = frame->FileNotebook;
-    const wxPoint from = TabCentre(book, 0), to = TabCentre(book, 2);
+    const wxPoint from = editor::TabCentre(book, 0), to = editor::TabCentre(book, 2);
     ASSERT_NE(from, wxDefaultPosition);
     wxUIActionSimulator sim;
     sim.MouseMove(from);
@@ -308,7 +297,7 @@ TEST_P(UnsavedCloseTest, AsksAndDoesWhatTheAnswerSays)
         Command(Frame::idMenuFileClose);
     } else if (c.how == 1) {
         wxUIActionSimulator sim;
-        sim.MouseMove(TabCentre(frame->FileNotebook, 1));
+        sim.MouseMove(editor::TabCentre(frame->FileNotebook, 1));
         PumpEvents(50);
         sim.MouseClick(wxMOUSE_BTN_MIDDLE);
         PumpEvents(200);
