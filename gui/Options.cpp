@@ -272,8 +272,10 @@ void Vorlane_rivu2Frame::SaveSettings()
 
 void Vorlane_rivu2Frame::LoadTemplateFile()
 {
+    // Read as it was written (a pipe or a folder is no template): saving it
+    // again gives the same file.
     std::string text;
-    if (!ReadTemplateText(ReadPath(AppPath, TEMPLATE_FILE), text)) {
+    if (ReadFileBytes(ReadPath(AppPath, TEMPLATE_FILE), text) != ReadResult::Read) {
         StdFile = _("* A default template file could not be loaded\n"
                     "* Go to Options->AssemblerOptions to save a valid template file");
         return;

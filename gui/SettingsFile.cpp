@@ -1,4 +1,4 @@
-// The program's small text files, read without any widget.
+// The settings file, read without any widget.
 #include "SettingsFile.h"
 
 #include <fcntl.h>
@@ -68,22 +68,4 @@ std::vector<std::string> ReadSettingsLines(const std::string& path, size_t count
         lines.push_back(line);
     std::fclose(in);
     return lines;
-}
-
-bool ReadTemplateText(const std::string& path, std::string& text)
-{
-    FILE* in = OpenRegularFile(path);
-    if (!in)
-        return false;
-    std::string bytes;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed)
-        return false;
-    text = bytes;
-    return true;
 }

@@ -1,5 +1,4 @@
-// The program's small text files, the settings and the new-file template,
-// read without any widget.
+// The settings file, read without any widget.
 #ifndef GUI_SETTINGSFILE_H
 #define GUI_SETTINGSFILE_H
 
@@ -16,10 +15,5 @@ const size_t SETTINGS_LINE_MAX = 255;
 // is missing or not a regular file (a pipe would hold the start, a device
 // never end).
 std::vector<std::string> ReadSettingsLines(const std::string& path, size_t count);
-
-// The template's text exactly as it is stored, so that saving it again gives
-// the same file; false when the file is missing, is not a regular file, or
-// cannot be read.
-bool ReadTemplateText(const std::string& path, std::string& text);
 
 #endif

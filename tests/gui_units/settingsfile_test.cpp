@@ -1,6 +1,5 @@
-// Reading the settings file and the new-file template: lines and their ends,
-// the line limit, files that are no regular files, a huge one-line file, and
-// a template that reads back as it was written.
+// Reading the settings file: lines and their ends, the line limit, files that
+// are no regular files, and a huge one-line file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -34,10 +33,10 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    std::string Write(const std::string& bytes, const char* name = "settings.dat") const
+    std::string Write(const std::string& bytes) const
     {
-        std::ofstream(folder + name, std::ios::binary) << bytes;
-        return folder + name;
+        std::ofstream(folder + "settings.dat", std::ios::binary) << bytes;
+        return folder + "settings.dat";
     }
     // What the reader makes of a file, in a child that is stopped after
     // `seconds` and may use no more than 256 MB: "lines N, longest L".
@@ -105,11 +104,6 @@ TEST_F(SettingsFileTest, MissingFolderAndPipeGiveNothingAtOnce)
     const ChildOutcome outcome = ReadInChild(fifo, 5);
     EXPECT_TRUE(outcome.ended) << "reading a pipe held the start";
     EXPECT_EQ(outcome.report, "lines 0, longest 0");
-    std::string text = "kept";
-    const ChildOutcome templ = runWithDeadline(
-        [&](int fd) { writeAll(fd, ReadTemplateText(fifo, text) ? "read" : "refused"); }, 5);
-    EXPECT_TRUE(templ.ended) << "reading a pipe as the template held the start";
-    EXPECT_EQ(templ.report, "refused");
     const ChildOutcome device = ReadInChild("/dev/zero", 5);
     EXPECT_TRUE(device.ended) << "reading a device held the start";
     EXPECT_EQ(device.report, "lines 0, longest 0") << "a device is no settings file";
@@ -128,25 +122,4 @@ TEST_F(SettingsFileTest, AHugeOneLineFileCostsOneLinesWorth)
     EXPECT_TRUE(outcome.exitedCleanly) << "the reader ran out of its 256 MB";
     EXPECT_EQ(outcome.report, "lines 1, longest 255");
     EXPECT_LT(outcome.seconds, 2.0);
-}
-
-TEST_F(SettingsFileTest, TheTemplateReadsBackAsItWasWritten)
-{
-    const std::string rows[] = {
-        "A\nB\n", "A\nB", "", "\n", "A\r\nB\r\n", "* caf\xe9\n\n\n", std::string(400, 'x') + "\nEND",
-        std::string("NUL\0in it\n", 10),
-    };
-    for (const std::string& bytes : rows) {
-        std::string text = "old";
-        ASSERT_TRUE(ReadTemplateText(Write(bytes, "template.NEW"), text));
-        EXPECT_EQ(text, bytes);
-        // Written again as read, and read once more: still the same.
-        std::string again;
-        ASSERT_TRUE(ReadTemplateText(Write(text, "template.NEW"), again));
-        EXPECT_EQ(again, bytes);
-    }
-    std::string text = "kept";
-    EXPECT_FALSE(ReadTemplateText(folder + "none.NEW", text));
-    std::filesystem::create_directory(folder + "dir.NEW");
-    EXPECT_FALSE(ReadTemplateText(folder + "dir.NEW", text));
 }
