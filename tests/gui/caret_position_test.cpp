@@ -3,14 +3,12 @@
 // the double click on an assembler message does).
 #include "EditorTest.h"
 
-class CaretPosition : public EditorTest {
+class CaretPosition : public ShownPageTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        ShowFrame();
-        page = Current();
-        ASSERT_NE(page, nullptr);
+        ShownPageTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         wxString text;
         for (int i = 1; i <= 9; ++i)
             text += wxString::Format("\tMOVE.B\t#%d,D0\n", i);
@@ -29,7 +27,6 @@ protected:
         sim.MouseClick();
         PumpEvents(100);
     }
-    wxStyledTextCtrl* page = nullptr;
 };
 
 TEST_F(CaretPosition, FollowsTheKeysAfterAClick)

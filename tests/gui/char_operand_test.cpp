@@ -52,18 +52,15 @@ int InkPixels(wxStyledTextCtrl* page, int pos, const wxColour& ink)
 
 }  // namespace
 
-class CharOperand : public EditorTest {
+class CharOperand : public ShownPageTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        ShowFrame();
-        page = Current();
-        ASSERT_NE(page, nullptr);
+        ShownPageTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         page->ClearAll();
         FocusPage();
     }
-    wxStyledTextCtrl* page = nullptr;
 };
 
 TEST_F(CharOperand, TypedCharacterOperandsAreStringAndOperand)

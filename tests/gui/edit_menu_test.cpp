@@ -8,15 +8,8 @@ const char* const SIX_LINES = "one\ntwo\nthree\nfour\nfive\nsix\nseven\n";
 
 }  // namespace
 
-class EditMenuTest : public EditorTest {
+class EditMenuTest : public ShownPageTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ShowFrame();
-        page = Current();
-        ASSERT_NE(page, nullptr);
-    }
     void SetText(const char* text)
     {
         page->SetText(text);
@@ -28,7 +21,6 @@ protected:
     {
         return CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_MENU, handler, frame));
     }
-    wxStyledTextCtrl* page = nullptr;
 };
 
 // One comment or uncomment on a selection, and the text it leaves.
