@@ -297,6 +297,21 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
     SynTokenize(&tokens, text);
     const size_t lineEnd = line.size();
 
+    // Tokens with no blank between them are one word of a structured
+    // statement: a quote splits #'A' into two tokens, the statement counts it once.
+    std::vector<std::string> words;
+    std::vector<int> wordOf(tokens.size());
+    for (size_t t = 0, from = 0, end = 0; t < tokens.size(); ++t) {
+        const size_t start = line.find(tokens[t], from);
+        if (t > 1 && start == end)  // the label stays a word of its own
+            words.back() += tokens[t];
+        else
+            words.push_back(tokens[t]);
+        wordOf[t] = static_cast<int>(words.size()) - 1;
+        if (start != std::string::npos)
+            from = end = start + tokens[t].size();
+    }
+
     int count = 0;  // field: 0 label, 1 operation, 2 operand, 3 comment, 4 and on nothing
     size_t CurPos = 0;
     bool isStruct = false;
@@ -331,8 +346,13 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
             }
         } else if (count == 1) {
             if (!isStruct) {
-                stat = CheckForStruct(tokens, static_cast<int>(t), tokEnd);
+                int wordEnd = 0;
+                stat = CheckForStruct(words, wordOf[t], wordEnd);
                 isStruct = stat != 2;
+                // The first token after the statement's last word.
+                tokEnd = static_cast<int>(t);
+                while (tokEnd < static_cast<int>(tokens.size()) && wordOf[static_cast<size_t>(tokEnd)] < wordEnd)
+                    ++tokEnd;
             }
             if (isStruct) {
                 if (locate(token))

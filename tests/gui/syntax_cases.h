@@ -92,6 +92,11 @@ static const SyntaxCase syntaxCases[] = {
     {" ELSE", ".ssss", false},
     {" ENDI", ".ssss", false},
     {"LAB ENDW", "lll.ssss", false},
+    // A character operand is one token of a statement, however a quote splits it.
+    {" IF.B D0 <EQ> #'Y' THEN", ".ssss.ss.ssss.ssss.ssss", false},
+    {" IF.B D0 <EQ> #'Y' THEN yes", ".ssss.ss.ssss.ssss.ssss.ccc", false},
+    {" FOR.B D1 = #'A' TO #'Z' DO", ".sssss.ss.s.ssss.ss.ssss.ss", false},
+    {" IF.B D0 <EQ> #'Y' THN", ".eeee.ee.eeee.eeee.eee", false},
     // The token after a statement is in the comment field.
     {" ELSE otherwise", ".ssss.ccccccccc", false},
     {" ENDF ; done", ".ssss.cccccc", false},
