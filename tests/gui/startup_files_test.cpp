@@ -72,3 +72,36 @@ TEST_F(PipeFiles, TheStartReadsNeitherAndWaitsForNothing)
     EXPECT_EQ(FramePeer::StdFile(*frame), "* A default template file could not be loaded\n"
                                           "* Go to Options->AssemblerOptions to save a valid template file");
 }
+
+namespace {
+int settingsBoxes = 0;
+wxString settingsBoxText;
+int CountBox(const wxString& text, const wxString&, long, wxWindow*)
+{
+    ++settingsBoxes;
+    settingsBoxText = text;
+    return wxOK;
+}
+}  // namespace
+
+TEST_F(PipeFiles, SettingsAreNotWrittenIntoAPipe)
+{
+    LetGo();
+    // A reader is there (the test's own end), so a writer would not even wait:
+    // the settings would vanish into the pipe.
+    const std::string path = folder + "settings.dat";
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    settingsBoxes = 0;
+    const MessageBoxHook kept = SetMessageBoxHook(CountBox);
+    frame->SaveSettings();
+    SetMessageBoxHook(kept);
+    char byte;
+    EXPECT_LT(read(reader, &byte, 1), 1) << "settings written into the pipe";
+    close(reader);
+    EXPECT_EQ(settingsBoxes, 1) << "the failed save was not said";
+    EXPECT_NE(settingsBoxText.find("settings.dat"), wxString::npos) << settingsBoxText;
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe was replaced";
+}
