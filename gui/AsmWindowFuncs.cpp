@@ -249,14 +249,32 @@ void Vorlane_rivu2Frame::OnEditChar(wxKeyEvent& event)
         event.Skip();
 }
 
+void Vorlane_rivu2Frame::ShowCaretPosition(wxStyledTextCtrl* page)
+{
+    int column = 0, line = 0;
+    ColumnAndLine(page, page->GetCurrentPos(), column, line);
+    const wxString shown = wxString::Format("%d:%d", column + 1, line + 1);
+    if (StatusBar1->GetStatusText(0) != shown)
+        StatusBar1->SetStatusText(shown, 0);
+}
+
 void Vorlane_rivu2Frame::OnEditFocus(wxMouseEvent& event)
 {
-    if (wxStyledTextCtrl* page = CurrentSourcePage()) {
-        int column = 0, line = 0;
-        ColumnAndLine(page, page->GetCurrentPos(), column, line);
-        StatusBar1->SetStatusText(wxString::Format("%d:%d", column + 1, line + 1), 0);
-    }
+    if (wxStyledTextCtrl* page = CurrentSourcePage())
+        ShowCaretPosition(page);
     event.Skip();
+}
+
+void Vorlane_rivu2Frame::OnEditCaretMove(wxCommandEvent& event)
+{
+    // Sent by a page after its text or selection changed, whoever moved the
+    // caret (keys, the mouse, Undo, a jump to a message's line); only the
+    // current page's caret is shown.
+    event.Skip();
+    wxWindow* page = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (FileNotebook && page && page == FileNotebook->GetCurrentPage())
+        if (wxStyledTextCtrl* source = dynamic_cast<wxStyledTextCtrl*>(page))
+            ShowCaretPosition(source);
 }
 
 void Vorlane_rivu2Frame::OnSpinCtrl1Change(wxSpinEvent&)

@@ -56,11 +56,17 @@ int Moved(int position, const std::vector<int>& at, int delta)
 }
 
 // Column 0 of every line the selection touches, and for uncommenting only
-// those lines that begin with the mark.
+// those lines that begin with the mark. A selection that ends at the start of
+// a line (whole lines taken with Shift+Down, or Select All) holds nothing of
+// that line; a caret alone stands for its own line.
 std::vector<int> LineStarts(wxStyledTextCtrl* page, bool markedOnly)
 {
-    const int first = page->LineFromPosition(page->GetSelectionStart());
-    const int last = page->LineFromPosition(page->GetSelectionEnd());
+    const int from = page->GetSelectionStart();
+    const int to = page->GetSelectionEnd();
+    const int first = page->LineFromPosition(from);
+    int last = page->LineFromPosition(to);
+    if (last > first && page->PositionFromLine(last) == to)
+        --last;
     std::vector<int> starts;
     for (int line = first; line <= last; ++line) {
         const int start = page->PositionFromLine(line);

@@ -297,6 +297,21 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
     SynTokenize(&tokens, text);
     const size_t lineEnd = line.size();
 
+    // Tokens with no blank between them are one word of a structured
+    // statement: a quote splits #'A' into two tokens, the statement counts it once.
+    std::vector<std::string> words;
+    std::vector<int> wordOf(tokens.size());
+    for (size_t t = 0, from = 0, end = 0; t < tokens.size(); ++t) {
+        const size_t start = line.find(tokens[t], from);
+        if (t > 1 && start == end)  // the label stays a word of its own
+            words.back() += tokens[t];
+        else
+            words.push_back(tokens[t]);
+        wordOf[t] = static_cast<int>(words.size()) - 1;
+        if (start != std::string::npos)
+            from = end = start + tokens[t].size();
+    }
+
     int count = 0;  // field: 0 label, 1 operation, 2 operand, 3 comment, 4 and on nothing
     size_t CurPos = 0;
     bool isStruct = false;
@@ -315,8 +330,10 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
     for (size_t t = 0; t < tokens.size(); ++t) {
         const std::string& token = tokens[t];
         if (!token.empty() && (token[0] == ';' || token[0] == '*')) {
-            // The comment starts at the first such character of the line.
-            add(spans, line.find(token[0]), lineEnd, SYN_COMMENT);
+            // The comment starts at its own token: a ';' or '*' earlier in the
+            // line belongs to a string or an expression.
+            if (locate(token))
+                add(spans, at, lineEnd, SYN_COMMENT);
             break;
         }
         if (count == 3 && !token.empty() && token[0] == ',')
@@ -329,8 +346,13 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
             }
         } else if (count == 1) {
             if (!isStruct) {
-                stat = CheckForStruct(tokens, static_cast<int>(t), tokEnd);
+                int wordEnd = 0;
+                stat = CheckForStruct(words, wordOf[t], wordEnd);
                 isStruct = stat != 2;
+                // The first token after the statement's last word.
+                tokEnd = static_cast<int>(t);
+                while (tokEnd < static_cast<int>(tokens.size()) && wordOf[static_cast<size_t>(tokEnd)] < wordEnd)
+                    ++tokEnd;
             }
             if (isStruct) {
                 if (locate(token))
@@ -356,11 +378,15 @@ std::vector<SynSpan> SynLineSpans(const std::string& line)
         } else if (count == 2) {
             if (locate(token))
                 add(spans, at, CurPos, !token.empty() && token[0] == '\'' ? SYN_STRING : SYN_OPERAND);
-            if (!token.empty() && token.back() == ',')
+            // The operand goes on after a comma, and in a token that follows
+            // with no blank between: the string of #'A',D0 or 'it''s'.
+            if ((!token.empty() && token.back() == ',') || (CurPos < lineEnd && !isBlank(line[CurPos])))
                 advance = false;
         } else if (count == 3) {
             if (locate(token))
                 add(spans, at, lineEnd, SYN_COMMENT);
+        } else {
+            locate(token);  // keeps CurPos at the tokens for a comment after them
         }
         if (advance)
             ++count;

@@ -1230,6 +1230,9 @@ void Frame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    // Options changed in a pane still shown would otherwise be lost: a hide stores them.
+    if (Panel12 && AsmMgr.GetManagedWindow() && AsmMgr.GetPane(Panel12).IsShown())
+        SaveSettings();
     // No tick may reach the simulator's handlers once its state is gone.
     RunTimer.Stop();
     AutoTraceTimer.Stop();

@@ -122,6 +122,8 @@ public:
     void OnEditErase(wxEraseEvent& event);
     void OnEditPaint(wxPaintEvent& event);
     void OnEditFocus(wxMouseEvent& event);
+    void OnEditCaretMove(wxCommandEvent& event);     // any page's caret moved
+    void ShowCaretPosition(wxStyledTextCtrl* page);  // its column:line in the status bar
     void OnEditChar(wxKeyEvent& event);
     void OnTextCtrl1Text(wxCommandEvent& event);
     void OnFileNotebookPageClose(wxAuiNotebookEvent& event);

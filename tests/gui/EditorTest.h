@@ -175,4 +175,17 @@ protected:
     FileDialogHook previousDialog = nullptr;
 };
 
+// The frame shown, with its current page at hand.
+class ShownPageTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ShowFrame();
+        page = Current();
+        ASSERT_NE(page, nullptr);
+    }
+    wxStyledTextCtrl* page = nullptr;
+};
+
 #endif

@@ -8,15 +8,8 @@ const char* const SIX_LINES = "one\ntwo\nthree\nfour\nfive\nsix\nseven\n";
 
 }  // namespace
 
-class EditMenuTest : public EditorTest {
+class EditMenuTest : public ShownPageTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ShowFrame();
-        page = Current();
-        ASSERT_NE(page, nullptr);
-    }
     void SetText(const char* text)
     {
         page->SetText(text);
@@ -28,7 +21,6 @@ protected:
     {
         return CountReached(probe::frameCalls, wxMakeEventFunctor(wxEVT_MENU, handler, frame));
     }
-    wxStyledTextCtrl* page = nullptr;
 };
 
 // One comment or uncomment on a selection, and the text it leaves.
@@ -58,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"CaretOnly", SIX_LINES, 1, 2, 1, 2, true, "one\n*two\nthree\nfour\nfive\nsix\nseven\n"},
         MarkCase{"MiddleOfThreeToMiddleOfFive", SIX_LINES, 2, 2, 4, 1, true,
                  "one\ntwo\n*three\n*four\n*five\nsix\nseven\n"},
-        MarkCase{"EndingAfterALineBreak", SIX_LINES, 3, 0, 5, 0, true, "one\ntwo\nthree\n*four\n*five\n*six\nseven\n"},
+        // A selection that ends just after a line break holds nothing of the next line.
+        MarkCase{"EndingAfterALineBreak", SIX_LINES, 3, 0, 5, 0, true, "one\ntwo\nthree\n*four\n*five\nsix\nseven\n"},
+        MarkCase{"UncommentEndingAfterALineBreak", "*a\n*b\n*c\n", 0, 0, 2, 0, false, "a\nb\n*c\n"},
         MarkCase{"CommentOnAComment", "*a\nb\n", 0, 0, 0, 0, true, "**a\nb\n"},
         MarkCase{"UncommentTakesOneMark", "**a\n*b\nc*\n", 0, 0, 2, 1, false, "*a\nb\nc*\n"},
-        MarkCase{"UncommentLeavesBlankAndSemicolon", " *a\n;b\n*c\n", 0, 0, 2, 0, false, " *a\n;b\nc\n"},
+        MarkCase{"UncommentLeavesBlankAndSemicolon", " *a\n;b\n*c\n", 0, 0, 2, 1, false, " *a\n;b\nc\n"},
         MarkCase{"UncommentCaretOnly", "*a\n*b\n", 1, 1, 1, 1, false, "*a\nb\n"},
         MarkCase{"EmptyLastLine", "a\n", 1, 0, 1, 0, true, "a\n*"}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
@@ -72,7 +66,7 @@ TEST_F(EditMenuTest, SelectAllCommentUncommentWithTheKeysGivesTheTextBack)
     FocusPage();
     Key('A', wxMOD_CONTROL);
     Key('C', wxMOD_CONTROL | wxMOD_ALT);
-    EXPECT_EQ(page->GetText(), "*one\n*two\n*three\n*four\n*five\n*six\n*seven\n*");
+    EXPECT_EQ(page->GetText(), "*one\n*two\n*three\n*four\n*five\n*six\n*seven\n");
     Key('U', wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_EQ(page->GetText(), SIX_LINES);
     EXPECT_EQ(Reached(&Frame::OnMenuEditSelectAll), 1u);

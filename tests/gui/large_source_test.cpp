@@ -126,7 +126,8 @@ TEST_F(LargeSource, ProgressShowsWhileItOpensAndGoesAfterwards)
         EXPECT_TRUE(s.busy) << s.text;
         EXPECT_GT(s.ink, idleInk + 20) << "not on the screen: " << s.text;
     }
-    EXPECT_EQ(frame->StatusBar1->GetStatusText(0), "3:7") << "the progress stayed";
+    PumpEvents(100);
+    EXPECT_EQ(frame->StatusBar1->GetStatusText(0), "1:1") << "the progress stayed, not the opened page's caret";
     EXPECT_FALSE(wxIsBusy());
 
     // Opened as any file is: caret at the start, nothing selected, not an edit.

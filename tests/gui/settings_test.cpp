@@ -271,11 +271,12 @@ TEST_F(Template, FileCasesAsReadAtStart)
         const char* file;
         const char* want;
     } rows[] = {
-        {"A\nB\n", "A\nB\n\n"},  // the ended last line gives an empty line after it
-        {"A\nB", "A\nB\n"},
-        {"", "\n"},
-        {"A\r\nB\r\n", "A\nB\n\n"},
-        {"* caf\xe9\n", "* caf\xe9\n\n"},
+        // The page holds the file as it is: no line end added, none taken away.
+        {"A\nB\n", "A\nB\n"},
+        {"A\nB", "A\nB"},
+        {"", ""},
+        {"A\r\nB\r\n", "A\r\nB\r\n"},
+        {"* caf\xe9\n", "* caf\xe9\n"},
     };
     for (const auto& row : rows) {
         Write("template.NEW", row.file);
@@ -286,7 +287,7 @@ TEST_F(Template, FileCasesAsReadAtStart)
     const std::string longLine(400, 'x');
     Write("template.NEW", longLine + "\nEND\n");
     Restart();
-    EXPECT_EQ(ToCore(NewPageText()), longLine + "\nEND\n\n");
+    EXPECT_EQ(ToCore(NewPageText()), longLine + "\nEND\n");
 }
 
 TEST_F(Template, NoFileGivesTheTwoLineNotice)
@@ -301,7 +302,7 @@ TEST_F(Template, WrittenAsItStandsWithoutAFinalLineEnd)
     frame->WriteTemplateFile();
     EXPECT_EQ(Read("template.NEW"), "A\nB \xe9");
     Restart();
-    EXPECT_EQ(ToCore(NewPageText()), "A\nB \xe9\n");
+    EXPECT_EQ(ToCore(NewPageText()), "A\nB \xe9");
 }
 
 namespace {
@@ -327,7 +328,7 @@ TEST_F(Template, SaveAsTemplateWritesThePageForTheNextStart)
     EXPECT_EQ(Read("template.NEW"), "A\nB");
     EXPECT_EQ(NewPageText(), "A\nB") << "pages made later in the run";
     Restart();
-    EXPECT_EQ(NewPageText(), "A\nB\n");
+    EXPECT_EQ(NewPageText(), "A\nB");
 }
 
 // ---- A program folder that cannot be written ----
@@ -375,7 +376,7 @@ TEST_F(InstalledProgram, SettingsAndTemplateLiveInTheUsersFolder)
     EXPECT_TRUE(std::filesystem::exists(home + "/.vorlane/template.NEW"));
     Restart();
     EXPECT_TRUE(frame->AsmMacExp->GetValue());
-    EXPECT_EQ(FramePeer::StdFile(*frame), "T\n");
+    EXPECT_EQ(FramePeer::StdFile(*frame), "T");
 }
 
 TEST_F(InstalledProgram, AFailedSettingsWriteIsReportedOnce)

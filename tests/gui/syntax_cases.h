@@ -46,16 +46,23 @@ static const SyntaxCase syntaxCases[] = {
     // A bad size letter is still an instruction; an unknown word is Macro/Other.
     {" MOVE.X D0,D1", ".oooooo.ppppp", false},
     {" MOVEX D0", ".mmmmmmmm", false},
-    // A quote splits a token: the string runs to the closing quote.
-    {" MOVE.B #'A',D0", ".oooooo.pcccccc", false},
+    // A quote splits a token: the string runs to the closing quote. Tokens
+    // with no blank between them are one operand, strings coloured as strings.
+    {" MOVE.B #'A',D0", ".oooooo.ptttppp", false},
+    {" CMP.B #'''',D0", ".ooooo.pttttppp", false},
+    {" MOVE.B #'A' set A", ".oooooo.pttt.ccccc", false},
+    {" DC.B 'A','B'", ".dddd.tttpttt", false},
+    {" DC.B 'it''s'", ".dddd.ttttttt", false},
     {" DC.B 'HELLO',13,10", ".dddd.tttttttpppppp", false},
     {" dc.b 'x'", ".dddd.ttt", false},
     {"MSG DC.B 'Hi there',0", "lll.dddd.ttttttttttpp", false},
-    {" DC.B 'it''s',0", ".dddd.ttttccccc", false},
+    {" DC.B 'it''s',0", ".dddd.tttttttpp", false},
     {" DC.B 'abc", ".dddd.tttt", false},
-    // The comment starts at the line's first ';' or '*', also inside a string or an operand.
-    {" DC.B 'a;b' ; text", ".dddd.ttcccccccccc", false},
-    {" MOVE.L #2*3,D0 * times", ".oooooo.ppccccccccccccc", false},
+    // The comment starts at its own ';' or '*', not at one inside a string or an operand.
+    {" DC.B 'a;b' ; text", ".dddd.ttttt.cccccc", false},
+    {" MOVE.B #';',D0 ; semi", ".oooooo.ptttppp.cccccc", false},
+    {" MOVE.L #2*3,D0 * times", ".oooooo.ppppppp.ccccccc", false},
+    {" DC.B '*';x", ".dddd.tttcc", false},
     {" BRA *", ".ooo.c", false},
     // Directives.
     {" ORG $1000", ".ddd.ppppp", false},
@@ -85,6 +92,11 @@ static const SyntaxCase syntaxCases[] = {
     {" ELSE", ".ssss", false},
     {" ENDI", ".ssss", false},
     {"LAB ENDW", "lll.ssss", false},
+    // A character operand is one token of a statement, however a quote splits it.
+    {" IF.B D0 <EQ> #'Y' THEN", ".ssss.ss.ssss.ssss.ssss", false},
+    {" IF.B D0 <EQ> #'Y' THEN yes", ".ssss.ss.ssss.ssss.ssss.ccc", false},
+    {" FOR.B D1 = #'A' TO #'Z' DO", ".sssss.ss.s.ssss.ss.ssss.ss", false},
+    {" IF.B D0 <EQ> #'Y' THN", ".eeee.ee.eeee.eeee.eee", false},
     // The token after a statement is in the comment field.
     {" ELSE otherwise", ".ssss.ccccccccc", false},
     {" ENDF ; done", ".ssss.cccccc", false},
