@@ -252,6 +252,7 @@ public:
     void ShowHardwarePage() override;
     // SimListingPane.cpp
     void OnListBox1DClick(wxCommandEvent& event);
+    void TakeAltEnterFromList(wxListBox* list);  // Alt+Enter on a list box is the full-screen command
     void OnSimListFileRDown(wxMouseEvent& event);
     void OnSimListMenuMem(wxCommandEvent& event);
     void OnSimListMenuWatch(wxCommandEvent& event);
