@@ -74,7 +74,7 @@ protected:
             sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(12, control->GetSize().y / 2));
             PumpEvents(60);
             sim.MouseClick();
-            PumpEvents(600);  // no double click with the next one
+            PumpEvents(300);
         }
         if (wxWindow::FindFocus() != control) {
             control->SetFocus();
@@ -82,21 +82,28 @@ protected:
         }
     }
 
+    // Runs the event loop until the frame is full screen or not, up to a second.
+    bool WaitFullScreen(bool on)
+    {
+        for (int waited = 0; waited < 1000 && frame->IsFullScreen() != on; waited += 20)
+            PumpEvents(20);
+        PumpEvents(100);
+        return frame->IsFullScreen() == on && frame->OutWindowData->FullScreen == on;
+    }
+
     // Alt+Enter, then Alt+Enter again from the full-screen panel.
     void FullScreenAndBack(const std::string& name)
     {
         sim.Char(WXK_RETURN, wxMOD_ALT);
-        PumpEvents(500);
-        EXPECT_TRUE(frame->IsFullScreen()) << name;
-        EXPECT_TRUE(frame->OutWindowData->FullScreen) << name;
-        if (frame->OutWindowData->FullScreen) {
+        const bool entered = WaitFullScreen(true);
+        EXPECT_TRUE(entered) << name;
+        if (entered) {
             sim.Char(WXK_RETURN, wxMOD_ALT);
-            PumpEvents(500);
+            EXPECT_TRUE(WaitFullScreen(false)) << name << ": Alt+Enter leaves again";
         }
-        EXPECT_FALSE(frame->IsFullScreen()) << name << ": Alt+Enter leaves again";
         if (frame->OutWindowData->FullScreen)
             frame->ToggleFullscreen();  // the next case starts windowed
-        PumpEvents(200);
+        PumpEvents(100);
     }
 
     void Tool(long id)
@@ -129,18 +136,18 @@ TEST_F(AltEnterTest, EveryControlOfThePageGoesFullScreenAndLeavesThePC)
     struct Case {
         std::string name;
         wxWindow* page;     // brought forward first (null: always shown)
-        wxWindow* control;  // takes the keys
+        wxWindow* control;  // takes the keys (null: the output panel, new after every switch)
         bool click;         // by a real click, else as Tab would
     };
     const std::vector<Case> cases = {
-        {"listing line", nullptr, frame->ListBox1, false},
+        {"listing line", frame->Panel2, frame->ListBox1, false},
         {"register box D0", frame->Panel2, frame->TextCtrlD0, true},
         {"status register box", frame->Panel2, frame->TextCtrlSR, true},
         {"Clear Cycles button", frame->Panel2, frame->Button1, false},
         {"memory address box", frame->Panel6, frame->TextCtrlMem, true},
         {"memory dump", frame->Panel6, frame->TextCtrl23, true},
         {"stack pane", frame->Panel7, frame->TextCtrl2, false},
-        {"output panel", frame->Panel4, frame->Panel4, true},
+        {"output panel", nullptr, nullptr, true},
         {"hardware address box", frame->Panel9, frame->TextCtrlLED, true},
         {"hardware switch", frame->Panel9, frame->BitmapButton1, false},
         {"Sim Action list", frame->ListBox3, frame->ListBox3, true},
@@ -150,10 +157,10 @@ TEST_F(AltEnterTest, EveryControlOfThePageGoesFullScreenAndLeavesThePC)
         {"New Watch button", frame->PanCPUWatch, frame->NewWatchBut, false},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.control) << c.name;
-        if (c.page)
-            ShowPanePage(c.page);
-        if (c.control == frame->ListBox1) {
+        ASSERT_TRUE(c.control || c.name == "output panel") << c.name;
+        wxWindow* const control = c.control ? c.control : frame->Panel4;
+        ShowPanePage(c.page ? c.page : frame->Panel4);
+        if (control == frame->ListBox1) {
             // The user's way: a click on a line, which selects it.
             sim.MouseMove(LineOnScreen(lineStart));
             PumpEvents(60);
@@ -161,9 +168,9 @@ TEST_F(AltEnterTest, EveryControlOfThePageGoesFullScreenAndLeavesThePC)
             PumpEvents(600);
             ASSERT_EQ(frame->ListBox1->GetSelection(), lineStart);
         } else {
-            Focus(c.control, c.click);
+            Focus(control, c.click);
         }
-        ASSERT_EQ(wxWindow::FindFocus(), c.control) << c.name;
+        ASSERT_EQ(wxWindow::FindFocus(), control) << c.name;
         FullScreenAndBack(c.name);
         EXPECT_EQ(Text(frame->TextCtrlPC), "00001004") << c.name << ": the PC box is left alone";
         frame->TextCtrlPC->ChangeValue("00001004");  // one case's fault stays its own
