@@ -131,13 +131,18 @@ void Vorlane_rivu2Frame::OnSRChar(wxKeyEvent& event)
 
 void Vorlane_rivu2Frame::OnTextCtrlD0Text1(wxCommandEvent&) {}
 
-void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&)
+void Vorlane_rivu2Frame::TakeRegEdits()
 {
-    // The rewrite below must not throw away what the user typed: the edits
-    // go into the core first, as a step would take them. A free run owns
-    // the registers, and the boxes still hold the values from before it.
+    // A refresh must not throw away what the user typed: the edits go into
+    // the core first, as a step would take them. A free run owns the
+    // registers, and the boxes still hold the values from before it.
     if (!running && SimInit)
         LOAD_REGS();
+}
+
+void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&)
+{
+    TakeRegEdits();
     cycles = 0;
     REFRESH_REGS();
 }

@@ -176,6 +176,7 @@ public:
     // Registers from the core into the boxes, and back.
     void REFRESH_REGS();
     void LOAD_REGS();
+    void TakeRegEdits();  // typed register edits into the core before a refresh that is no step
     // MemoryPane.cpp
     void OnMemFocus(wxMouseEvent& event);
     void OnMemChar(wxKeyEvent& event);
