@@ -155,6 +155,9 @@ TEST_F(AltEnterTest, EveryControlOfThePageGoesFullScreenAndLeavesThePC)
         {"watch address", frame->PanCPUWatch, row->FindWindow("ID_TEXTCTRL25"), true},
         {"watch format", frame->PanCPUWatch, row->FindWindow("ID_CHOICE4"), false},
         {"New Watch button", frame->PanCPUWatch, frame->NewWatchBut, false},
+        {"pane notebook's tabs", frame->Panel9, frame->Notebook3, false},
+        {"memory scroll bar", frame->Panel6, frame->ScrollBar1, false},
+        {"quick button", frame->Panel2, frame->QuickButMem, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.control || c.name == "output panel") << c.name;
