@@ -100,15 +100,32 @@ void Vorlane_rivu2Frame::OnBitmapButton1Click(wxCommandEvent& event)
     for (int n = 0; n < 8; ++n) {
         if (switches[n] != button)
             continue;
-        const int on = hardwareview::ToggleSwitch(memory, a, n);
-        if (on >= 0) {  // no memory there: the switch does not move
-            button->SetBitmapLabel(SwitchPicture(on != 0));
+        // No memory there: the switch does not move. Otherwise the redraw
+        // turns its picture with the display and the LEDs.
+        if (hardwareview::ToggleSwitch(memory, a, n) >= 0)
             RefreshMem(MemDumpRows() + 1);
-        }
         break;
     }
     // The click took the keys from a read that waits for the switches to be set.
     KeysBackToRead();
+}
+
+void Vorlane_rivu2Frame::RefreshSwitches()
+{
+    // The switch byte is the switches' only state: a reload refills it, the
+    // program and the memory dump may write it, and the pictures follow.
+    const int b = hardwareview::DeviceByte(memory, hardwareAddress(ToCore(TextCtrlSWITCH->GetValue())));
+    if (b < 0)
+        return;  // no memory there: the pictures stay as they are
+    wxBitmapButton* const switches[] = {BitmapButton1, BitmapButton2, BitmapButton3, BitmapButton4,
+                                        BitmapButton5, BitmapButton6, BitmapButton7, BitmapButton8};
+    for (int n = 0; n < 8; ++n) {
+        const bool on = (b & (0x80 >> n)) != 0;
+        if (SwitchShown[n] != on) {
+            switches[n]->SetBitmapLabel(SwitchPicture(on));
+            SwitchShown[n] = on;
+        }
+    }
 }
 
 void Vorlane_rivu2Frame::OnPanel10Paint(wxPaintEvent&)

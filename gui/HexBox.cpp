@@ -70,9 +70,8 @@ bool HexBox::Key(HexKey key, char c)
             Sel = h + 1;
         break;
     case HexKey::Char: {
-        // Lower-case letters only: upper case is refused as the keys are meant.
-        const bool ok = Binary ? (c == '0' || c == '1')
-                               : ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+        // A letter typed with Shift or Caps Lock is the same digit.
+        const bool ok = IsDigitOf(c, Binary);
         if (ok && h <= Digits - 1) {
             Text[h] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             Sel = h + 1 <= Digits - 1 ? h + 1 : h;

@@ -22,7 +22,7 @@ struct HexBox {
     // Takes a box's text and selection start; the text is normalised to Digits
     // valid digits and the selection reduced to the one digit at `from`.
     void Load(const std::string& text, long from);
-    // One key: `c` is the character of a Char key as typed (case matters).
+    // One key: `c` is the character of a Char key as typed, a letter in either case.
     // Returns whether the text changed.
     bool Key(HexKey key, char c = 0);
     // A click on character `index` of the box.

@@ -9,7 +9,8 @@ namespace memview {
 
 namespace {
 
-bool IsHexKey(int ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); }
+// A letter typed with Shift or Caps Lock is the same digit.
+bool IsHexKey(int ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
 
 int HexDigitValue(int ch)
 {

@@ -76,9 +76,11 @@ void Vorlane_rivu2Frame::RefreshMem(int NumListings)
     }
     TextCtrl23->ChangeValue(FromCore(memview::DumpText(memory, MemAddress(), rows)));
     TextCtrl23->SetInsertionPoint(0);
-    // The display and the LEDs follow memory; they are drawn in their paint handlers.
+    // The display and the LEDs follow memory; they are drawn in their paint
+    // handlers. The switch pictures follow it with them.
     Panel10->Refresh();
     Panel11->Refresh();
+    RefreshSwitches();
 }
 
 void Vorlane_rivu2Frame::MemScrollTo(uint32_t address)

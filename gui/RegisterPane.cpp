@@ -8,6 +8,7 @@
 #include "HexBox.h"
 #include "HexBoxCtrl.h"
 #include "OutWindow.h"
+#include "SimRun.h"
 #include "main.h"
 
 namespace {
@@ -92,9 +93,13 @@ void Vorlane_rivu2Frame::LOAD_REGS()
         Load(OutWindowData, D[i], data[i]);
     for (int i = 0; i < 7; ++i)
         Load(OutWindowData, A[i], address[i]);
-    // The stack pointer of the mode the core is in, before SR is read.
-    Load(OutWindowData, A[a_reg(7)], TextCtrlA7);
+    // A7 shows the active stack pointer: one typed in the same pause as a
+    // change of the S bit is meant for the mode set, so SR goes first. An
+    // A7 left as the last refresh wrote it is the old mode's and stays there.
+    const bool a7Typed = Get(TextCtrlA7) != A[a_reg(7)];
     SR = static_cast<uint16_t>(Get(TextCtrlSR, SRDigits, true));
+    if (a7Typed)
+        Load(OutWindowData, A[a_reg(7)], TextCtrlA7);
     // Branches take their target from OLD_PC: it must follow a PC set here.
     PC = Get(TextCtrlPC);
     OLD_PC = PC;
@@ -126,8 +131,18 @@ void Vorlane_rivu2Frame::OnSRChar(wxKeyEvent& event)
 
 void Vorlane_rivu2Frame::OnTextCtrlD0Text1(wxCommandEvent&) {}
 
+void Vorlane_rivu2Frame::TakeRegEdits()
+{
+    // A refresh must not throw away what the user typed: the edits go into
+    // the core first, as a step would take them. A free run owns the
+    // registers, and the boxes still hold the values from before it.
+    if (!running && SimInit)
+        LOAD_REGS();
+}
+
 void Vorlane_rivu2Frame::OnButton1Click(wxCommandEvent&)
 {
+    TakeRegEdits();
     cycles = 0;
     REFRESH_REGS();
 }

@@ -2,6 +2,8 @@
 // watch, or both) and the double click that sets the program counter.
 #include "Vorlane_rivu2Main.h"
 
+#include <memory>
+
 #include <wx/bookctrl.h>
 
 #include "HEADER.h"
@@ -127,4 +129,35 @@ void Vorlane_rivu2Frame::OnListBox1DClick(wxCommandEvent&)
     if (item == wxNOT_FOUND)
         return;
     TextCtrlPC->SetValue(ListBox1->GetString(static_cast<unsigned>(item)).Left(8));
+}
+
+void Vorlane_rivu2Frame::TakeAltEnterFromList(wxListBox* list)
+{
+    // GTK takes Enter on a list box with a selected row as the row's
+    // activation, before any key handler or the menu accelerator sees it:
+    // Alt+Enter would arrive as a double click. The Alt key's own press and
+    // release still come as key events, so the list remembers whether Alt
+    // is held, and an activation meanwhile is the full-screen command.
+    const std::shared_ptr<bool> altHeld = std::make_shared<bool>(false);
+    list->Bind(wxEVT_KEY_DOWN, [altHeld](wxKeyEvent& event) {
+        *altHeld = event.GetKeyCode() == WXK_ALT || event.AltDown();
+        event.Skip();
+    });
+    list->Bind(wxEVT_KEY_UP, [altHeld](wxKeyEvent& event) {
+        *altHeld = event.GetKeyCode() != WXK_ALT && event.AltDown();
+        event.Skip();
+    });
+    list->Bind(wxEVT_KILL_FOCUS, [altHeld](wxFocusEvent& event) {
+        *altHeld = false;
+        event.Skip();
+    });
+    list->Bind(wxEVT_LISTBOX_DCLICK, [this, altHeld](wxCommandEvent& event) {
+        if (!*altHeld) {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent command(wxEVT_MENU, idMenuOptionsFullscreen);
+        command.SetEventObject(this);
+        CallAfter([this, command]() mutable { ProcessWindowEvent(command); });
+    });
 }

@@ -1189,6 +1189,13 @@ void Frame::BindLayoutEvents()
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsSL, this, idMenuOptionsSL);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsEcho, this, idMenuOptionsEcho);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsFullscreen, this, idMenuOptionsFullscreen);
+    // Alt+Enter before any control sees it: a list box takes Enter as a row
+    // activation and a multi-line box as a new line, and the accelerator
+    // would come only after them. (Full screen binds the handler once more
+    // and unbinds it on leaving, so one binding stays.)
+    Bind(wxEVT_CHAR_HOOK, &Frame::OnFullScreenKey, this);
+    TakeAltEnterFromList(ListBox1);
+    TakeAltEnterFromList(ListBox3);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsColors, this, idMenuOptionsColor);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsSavePerspective, this, idMenuOptionsSavePerspective);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsLoadPerspective, this, idMenuOptionsLoadPerspective);

@@ -182,6 +182,7 @@ public:
     // Registers from the core into the boxes, and back.
     void REFRESH_REGS();
     void LOAD_REGS();
+    void TakeRegEdits();  // typed register edits into the core before a refresh that is no step
     // MemoryPane.cpp
     void OnMemFocus(wxMouseEvent& event);
     void OnMemChar(wxKeyEvent& event);
@@ -255,11 +256,13 @@ public:
     void Refresh7Seg(wxDC& dc);
     void RefreshLEDs(wxDC& dc);
     const wxBitmap& SwitchPicture(bool on);
+    void RefreshSwitches();  // the switch pictures from the switch byte
     // What the core asks of the hardware pane (SIM_FRAME).
     std::string HardwareAddressText(int box) override;
     void ShowHardwarePage() override;
     // SimListingPane.cpp
     void OnListBox1DClick(wxCommandEvent& event);
+    void TakeAltEnterFromList(wxListBox* list);  // Alt+Enter on a list box is the full-screen command
     void OnSimListFileRDown(wxMouseEvent& event);
     void OnSimListMenuMem(wxCommandEvent& event);
     void OnSimListMenuWatch(wxCommandEvent& event);
@@ -578,9 +581,10 @@ private:
     std::vector<wxWindow*> OpenPages;    // the page of each entry of the two lists above
     std::vector<SourceFileState> OpenFileStates;  // the file of each entry as its page last read or wrote it
 
-    // The switch pictures, loaded at the first click.
+    // The switch pictures, loaded at their first use.
     wxBitmap SwitchOn;
     wxBitmap SwitchOff;
+    bool SwitchShown[8] = {true, true, true, true, true, true, true, true};  // each button's picture is the on one (as built)
     // The watch rows in creation order; they live and die with this frame.
     std::vector<WATCH_GUI> WatchList;
     // A pending tab move, this frame's own: a tab pressed, its notebook (1 to 3) and index.

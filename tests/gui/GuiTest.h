@@ -48,6 +48,7 @@ struct FramePeer {
     static std::vector<wxString>& OpenFilename(Frame& f) { return f.OpenFilename; }
     static wxString& StdFile(Frame& f) { return f.StdFile; }
     static wxTimer& AutoTraceTimer(Frame& f) { return f.AutoTraceTimer; }
+    static wxBitmap& SwitchPicture(Frame& f, bool on) { return on ? f.SwitchOn : f.SwitchOff; }
 };
 
 // While it lives, the program's path is `program`: frames built meanwhile

@@ -16,6 +16,15 @@
 #include "XServer.h"
 #include "main.h"
 
+// Brings a pane's page forward in whichever pane notebook holds it.
+inline void ShowPanePage(wxWindow* page)
+{
+    wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(page->GetParent());
+    ASSERT_TRUE(book);
+    book->SetSelection(static_cast<size_t>(book->FindPage(page)));
+    PumpEvents(200);
+}
+
 class SimPaneTest : public FrameTest {
 protected:
     void SetUp() override
@@ -37,14 +46,7 @@ protected:
         PumpEvents(300);
     }
 
-    // Brings the page forward in whichever pane notebook holds it.
-    void ShowPage(wxWindow* page)
-    {
-        wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(page->GetParent());
-        ASSERT_TRUE(book);
-        book->SetSelection(static_cast<size_t>(book->FindPage(page)));
-        PumpEvents(200);
-    }
+    void ShowPage(wxWindow* page) { ShowPanePage(page); }
 
     // A real click at a point of a window's client area.
     void ClickAt(wxWindow* w, const wxPoint& client)

@@ -155,9 +155,10 @@ TEST_F(HardwarePaneTest, SwitchClicksFlipBitAndPicture)
     ClickAt(frame->BitmapButton1, middle);
     EXPECT_EQ(memory[0xE00012], 0xEF);
     EXPECT_TRUE(SamePicture(frame->BitmapButton1->GetBitmapLabel(), "bmp/hardware/toggleswitchOn.bmp"));
-    // A reload fills memory with 0xFF; the picture keeps showing off until the next click.
+    // Memory filled with 0xFF (as a reload does): the next redraw shows every switch on.
     std::memset(memory, 0xFF, MEMSIZE);
-    EXPECT_TRUE(SamePicture(frame->BitmapButton4->GetBitmapLabel(), "bmp/hardware/toggleswitchOff.bmp"));
+    Redraw();
+    EXPECT_TRUE(SamePicture(frame->BitmapButton4->GetBitmapLabel(), "bmp/hardware/toggleswitchOn.bmp"));
     PumpEvents(600);
     ClickAt(frame->BitmapButton4, middle);
     EXPECT_EQ(memory[0xE00012], 0xEF);
@@ -188,6 +189,8 @@ TEST_F(HardwarePaneTest, AddressesAtAndBeyondTheEndReadNothing)
         EXPECT_EQ(LedsShown(), c.ledsShown) << c.leds;
     }
     // A switch with no memory under it does not move.
+    memory[0xE00012] = 0xFF;
+    Redraw();
     frame->TextCtrlSWITCH->ChangeValue("01000000");
     const wxPoint middle(frame->BitmapButton2->GetClientSize().x / 2, frame->BitmapButton2->GetClientSize().y / 2);
     ClickAt(frame->BitmapButton2, middle);
@@ -225,10 +228,13 @@ TEST_F(HardwarePaneTest, ClickFromAnotherSourceIsRefused)
 
 TEST_F(HardwarePaneTest, MissingPicturesAreDrawnInstead)
 {
-    // A program whose folder has no bmp/hardware/: the first click loads the pictures.
+    // A program whose folder has no bmp/hardware/: the pictures are drawn.
     memory[0xE00012] = 0xFF;
     {
         ProgramPathAs program(wxFileName::GetTempDir() + "/vorlane");
+        FramePeer::SwitchPicture(*frame, true) = wxNullBitmap;
+        FramePeer::SwitchPicture(*frame, false) = wxNullBitmap;
+        Redraw();
         ClickAt(frame->BitmapButton1,
                 wxPoint(frame->BitmapButton1->GetClientSize().x / 2, frame->BitmapButton1->GetClientSize().y / 2));
     }

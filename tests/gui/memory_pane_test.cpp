@@ -77,8 +77,8 @@ TEST_F(MemoryPaneTest, TypingOverTheDumpWritesMemory)
     EXPECT_EQ(memory[0x1000], 0xA5);
     EXPECT_EQ(DumpCaret(), 13);
     EXPECT_EQ(Text(frame->TextCtrl23).substr(0, 13), "00001000: A5 ");
-    // An upper-case letter or a key that is no digit changes nothing.
-    Type("A");
+    // A letter past F or a key that is no digit changes nothing.
+    Type("G");
     Type("g");
     Press(WXK_BACK);
     EXPECT_EQ(memory[0x1001], 0x00);
@@ -166,7 +166,7 @@ TEST_F(MemoryPaneTest, AddressBoxEditsDigitByDigit)
     for (int n = 0; n < 6; ++n)
         Press(WXK_LEFT);
     EXPECT_EQ(BoxDigit(), 2);
-    Type("fA!");  // f is taken; capitals and other keys are not
+    Type("fG!");  // f is taken; G and other keys are not
     EXPECT_EQ(Text(frame->TextCtrlMem), "00F00020");
     EXPECT_EQ(BoxDigit(), 3);
     Press(WXK_DELETE);

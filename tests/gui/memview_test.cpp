@@ -88,7 +88,8 @@ TEST(MemView, AddressBoxKeys)
         {"000001B0", 6, KEY_TYPED, '2', "00000120", 6, true},
         {"00000120", 6, KEY_BACK, 0, "00000020", 5, true},
         {"000001B0", 3, KEY_TYPED, 'a', "000A01B0", 4, true},
-        {"000001B0", 3, KEY_TYPED, 'A', "000001B0", 3, false},  // upper case is refused
+        {"000001B0", 3, KEY_TYPED, 'A', "000A01B0", 4, true},  // upper case is the same digit
+        {"000001B0", 3, KEY_TYPED, 'G', "000001B0", 3, false},
         {"000001B0", 3, KEY_TYPED, 'g', "000001B0", 3, false},
         {"000001B0", 3, KEY_TYPED, '!', "000001B0", 3, false},
         {"00123450", 2, KEY_BACK, 0, "00023450", 2, true},
@@ -158,13 +159,19 @@ TEST(MemView, DumpKeysWriteNibblesAndMoveTheCaret)
     e = DumpKey(mem, base, e.next, '5');
     EXPECT_EQ(mem[0x1000], 0xA5);
     EXPECT_EQ(e.next, 13);
-    // Upper case and other keys change nothing.
-    for (int ch : {int('A'), int('F'), int('g'), int(' '), -1}) {
+    // Keys that are no hexadecimal digit change nothing.
+    for (int ch : {int('G'), int('g'), int(' '), int('!'), -1}) {
         e = DumpKey(mem, base, 13, ch);
         EXPECT_FALSE(e.wrote) << ch;
         EXPECT_EQ(e.next, 13) << ch;
         EXPECT_EQ(mem[0x1001], 0x00) << ch;
     }
+    // Upper case is the same digit.
+    e = DumpKey(mem, base, 13, 'F');
+    EXPECT_EQ(mem[0x1001], 0xF0);
+    e = DumpKey(mem, base, e.next, 'C');
+    EXPECT_EQ(mem[0x1001], 0xFC);
+    EXPECT_EQ(e.next, 16);
     // The separator after byte 3 is the low digit of byte 3.
     mem[0x1003] = 0x12;
     e = DumpKey(mem, base, 21, 'f');

@@ -65,7 +65,7 @@ struct KeyCase {
 
 const KeyCase kRegisterKeys[] = {
     {"a over the first digit", "00001000", 0, 'a', wxMOD_NONE, "A0001000", 1},
-    {"A with Shift refused", "00001000", 0, 'a', wxMOD_SHIFT, "00001000", 0},
+    {"A with Shift is the digit a", "00001000", 0, 'a', wxMOD_SHIFT, "A0001000", 1},
     {"digit moves right", "00001000", 3, '7', wxMOD_NONE, "00071000", 4},
     {"f on the last digit stays there", "00001000", 7, 'f', wxMOD_NONE, "0000100F", 7},
     {"Shift+1 refused", "00001000", 2, '1', wxMOD_SHIFT, "00001000", 2},

@@ -371,12 +371,14 @@ TEST_F(SimulatorTest, RegisterTransferFollowsTheStackPointerOfTheMode)
     frame->TextCtrlSR->SetValue("0000000000000000");
     frame->TextCtrlPC->SetValue("00001000");
     frame->LOAD_REGS();
-    EXPECT_EQ(A[8], 0x123456u) << "A7 goes to the stack pointer of the mode before SR is read";
+    EXPECT_EQ(A[7], 0x123456u) << "A7 goes to the stack pointer of the mode that SR sets";
+    EXPECT_EQ(A[8], 0x1000000u);
     EXPECT_EQ(SR, 0u);
     frame->REFRESH_REGS();
-    EXPECT_EQ(frame->TextCtrlA7->GetValue(), "00FF0000") << "user mode shows the user stack pointer";
-    EXPECT_EQ(frame->TextCtrlSS->GetValue(), "00123456");
-    // Clear Cycles rewrites every box from the core: pending edits are gone.
+    EXPECT_EQ(frame->TextCtrlA7->GetValue(), "00123456") << "user mode shows the user stack pointer";
+    EXPECT_EQ(frame->TextCtrlUS->GetValue(), "00123456");
+    EXPECT_EQ(frame->TextCtrlSS->GetValue(), "01000000");
+    // Clear Cycles rewrites every box from the core, after taking pending edits in.
     cycles = 1234;
     frame->REFRESH_REGS();
     EXPECT_EQ(frame->StaticText21->GetLabel(), wxString(' ', 16) + "1234");
@@ -386,7 +388,8 @@ TEST_F(SimulatorTest, RegisterTransferFollowsTheStackPointerOfTheMode)
     frame->Button1->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(cycles, 0u);
     EXPECT_EQ(frame->StaticText21->GetLabel(), wxString(' ', 19) + "0");
-    EXPECT_EQ(frame->TextCtrlD1->GetValue(), "00000000");
+    EXPECT_EQ(frame->TextCtrlD1->GetValue(), "0000FFFF");
+    EXPECT_EQ(D[1], 0xFFFFu);
 }
 
 TEST_F(SimulatorTest, ListingLinesAreItemsWhateverTheirLengthAndLineEnds)
