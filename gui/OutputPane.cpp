@@ -160,6 +160,7 @@ void Vorlane_rivu2Frame::OnPanel4KeyDown(wxKeyEvent& event)
         if (w->Echo)
             OutStream << "\n\r";
         if (w->WaitingText) {
+            TakeRegEdits();  // while the read still owns its registers
             w->WaitingText = false;
             if (w->inNum && w->str)
                 *w->inNum = NumberOf(w->str);
@@ -227,6 +228,7 @@ void Vorlane_rivu2Frame::TakeConsoleKey(char c)
 void Vorlane_rivu2Frame::CompleteKeyRead(char c)
 {
     OUT_WINDOW* const w = OutWindowData;
+    TakeRegEdits();  // while the read still owns its register
     if (w->ch)
         *w->ch = c;
     w->WaitingChar = false;

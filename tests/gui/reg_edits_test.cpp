@@ -152,3 +152,45 @@ TEST_F(RegEditsTest, ClearCyclesDuringARunLeavesTheProgramsRegisters)
         PumpEvents(10);
     EXPECT_EQ(Text(frame->TextCtrlD3), "00000055");
 }
+
+TEST_F(RegEditsTest, AReadEndedByAKeyKeepsTheEditsTyped)
+{
+    // A read that Trace started: the key that ends it refreshes the pane, and
+    // what was typed into the boxes meanwhile goes into the core first. The
+    // register the read writes is the read's.
+    struct Case {
+        const char* name;
+        int task;
+        const char* keys;
+        uint32_t d1;  // the count of a line read, the byte of a key read
+    };
+    const Case cases[] = {{"line read", 2, "ab\r", 2}, {"key read", 5, "x", 'x'}};
+    for (const Case& c : cases) {
+        frame->Notebook1->SetSelection(0);  // coming back loads afresh
+        PumpEvents(50);
+        Start((std::string("        ORG     $1000\n"
+                           "START   MOVE.L  #$55,D3\n"
+                           "        LEA     $2000,A1\n"
+                           "        MOVE.B  #") +
+               std::to_string(c.task) +
+               ",D0\n"
+               "        TRAP    #15\n"
+               "        MOVE.B  #9,D0\n"
+               "        TRAP    #15\n"
+               "        END     START\n")
+                  .c_str());
+        for (int i = 0; i < 4; ++i)
+            Trace();
+        ASSERT_TRUE(frame->OutWindowData->WaitingText || frame->OutWindowData->WaitingChar) << c.name;
+        TypeInto(frame->TextCtrlD5, 0, "12345678");
+        TypeInto(frame->TextCtrlD1, 0, "77777777");
+        Click(frame->Panel4);
+        sim.Text(c.keys);
+        PumpEvents(150);
+        EXPECT_FALSE(frame->OutWindowData->WaitingText || frame->OutWindowData->WaitingChar) << c.name;
+        EXPECT_EQ(Text(frame->TextCtrlD5), "12345678") << c.name;
+        EXPECT_EQ(D[5], 0x12345678u) << c.name;
+        EXPECT_EQ(D[3], 0x55u) << c.name;
+        EXPECT_EQ(D[1] & 0xFF, c.d1) << c.name;
+    }
+}
