@@ -1196,6 +1196,7 @@ void Frame::BindLayoutEvents()
     Bind(wxEVT_CHAR_HOOK, &Frame::OnFullScreenKey, this);
     TakeAltEnterFromList(ListBox1);
     TakeAltEnterFromList(ListBox3);
+    TakeAltEnterFromList(ListBox2);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsColors, this, idMenuOptionsColor);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsSavePerspective, this, idMenuOptionsSavePerspective);
     Bind(wxEVT_MENU, &Frame::OnMenuOptionsLoadPerspective, this, idMenuOptionsLoadPerspective);

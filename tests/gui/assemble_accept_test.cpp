@@ -5,6 +5,7 @@
 // build/gui-f9-yes.png, the simulator page that Yes brings up.
 #include "AssembleTest.h"
 #include "GLOBALS.h"
+#include "OutWindow.h"
 #include "Screenshot.h"
 #include "SimRun.h"
 #include "main.h"
@@ -208,4 +209,43 @@ TEST_F(AcceptTest, AMessageGoesToTheLineOfThePageThatWasAssembled)
     EXPECT_EQ(other->GetCurrentPos(), other->PositionFromLine(10)) << "the caret went to another page's line";
     ASSERT_EQ(editor::boxes.size(), 2u);
     EXPECT_TRUE(editor::boxes[1].text.Contains("E.X68")) << editor::boxes[1].text;
+}
+
+TEST_F(AcceptTest, AltEnterOnAMessageIsNoDoubleClick)
+{
+    // GTK takes Enter on a list row as its activation, before the menu's
+    // accelerator: Alt+Enter is the full-screen command there too, and does
+    // not go to the message's line.
+    OpenSource("E.X68", FAULTY);
+    wxStyledTextCtrl* page = Current();
+    FocusPage();
+    Key(WXK_F9);
+    ASSERT_FALSE(Messages().empty());
+    page->GotoPos(page->GetLength());
+    const int caret = page->GetCurrentPos();
+    wxUIActionSimulator sim;
+    const auto clickMessage = [&] {
+        sim.MouseMove(frame->ListBox2->ClientToScreen(wxPoint(40, 8)));
+        PumpEvents(50);
+        sim.MouseClick();
+        PumpEvents(300);
+        ASSERT_EQ(frame->ListBox2->GetSelection(), 0);
+        ASSERT_EQ(wxWindow::FindFocus(), frame->ListBox2);
+    };
+    clickMessage();
+    sim.Char(WXK_RETURN, wxMOD_ALT);
+    for (int waited = 0; waited < 1000 && !frame->IsFullScreen(); waited += 20)
+        PumpEvents(20);
+    EXPECT_TRUE(frame->IsFullScreen());
+    EXPECT_EQ(page->GetCurrentPos(), caret) << "Alt+Enter went to the message's line";
+    if (frame->OutWindowData->FullScreen)
+        frame->ToggleFullscreen();
+    for (int waited = 0; waited < 1000 && frame->IsFullScreen(); waited += 20)
+        PumpEvents(20);
+    PumpEvents(300);
+    // Plain Enter stays the keyboard form of the double click.
+    clickMessage();
+    sim.Char(WXK_RETURN);
+    PumpEvents(200);
+    EXPECT_EQ(page->GetCurrentPos(), page->PositionFromLine(2));
 }
