@@ -1,7 +1,7 @@
 // The listing pane's data items as the user meets them: "Veiw in Memory"
 // marks the item's own bytes, "Add as Watch" picks "string" only for a quote
 // in the operand, the menu is offered after a warning line, and Small Listing
-// leaves the warning lines whole.
+// leaves the warning lines whole and the items their own bytes.
 #include "ListingPaneTest.h"
 
 #include "WatchFormat.h"
