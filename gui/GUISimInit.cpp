@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 
 #include "HEADER.h"
+#include "ListingItems.h"
 #include "OutWindow.h"
 #include "OutputFiles.h"
 #include "SIMOPS2.h"
@@ -81,6 +82,7 @@ void Vorlane_rivu2Frame::GUILoadListing()
     const wxString name = OutputName(FileNotebook, OpenFilepath, ".L68");
     ListBox1->Clear();
     ListingLines.clear();
+    std::vector<std::string> full;
     std::ifstream in;
     if (!name.empty() && !srecMissing && !staleListing)
         in.open(static_cast<const char*>(name.fn_str()), std::ios::binary);
@@ -92,9 +94,11 @@ void Vorlane_rivu2Frame::GUILoadListing()
                 line.pop_back();
             ListingLines.push_back(MakeListingLine(line));
             items.Add(FromCore(line));
+            full.push_back(line);
         }
         ListBox1->Append(items);
     }
+    ListingCodeBytes = listingitems::ListedCounts(full);  // kept: Small Listing drops the code column
     if (MenuItem20->IsChecked()) {
         wxCommandEvent none;
         OnMenuOptionsSL(none);

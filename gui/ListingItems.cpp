@@ -86,13 +86,9 @@ bool AddCodeUnits(const std::string& line, long& bytes)
     return true;
 }
 
-}  // namespace
-
-long ListedBytes(const std::vector<std::string>& lines, size_t index)
+// ListedBytes of code line `index` among the first `end` lines.
+long ListedBytesBefore(const std::vector<std::string>& lines, size_t index, size_t end)
 {
-    const size_t end = CodeLines(lines);
-    if (index >= end || !IsCodeLine(lines[index]))
-        return 0;
     long bytes = 0;
     if (!AddCodeUnits(lines[index], bytes))
         return -1;
@@ -102,7 +98,7 @@ long ListedBytes(const std::vector<std::string>& lines, size_t index)
     return bytes;
 }
 
-uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool small)
+uint32_t ItemSizeOf(const std::vector<std::string>& lines, size_t index, long listed)
 {
     const size_t end = CodeLines(lines);
     if (index >= end)
@@ -117,10 +113,39 @@ uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool smal
             gap = a - start;
     }
     // Bytes up to a later ORG belong to no item.
-    const long listed = small ? 0 : ListedBytes(lines, index);
     if (listed > 0 && (gap == 0 || static_cast<uint32_t>(listed) < gap))
         return static_cast<uint32_t>(listed);
     return gap;
+}
+
+}  // namespace
+
+long ListedBytes(const std::vector<std::string>& lines, size_t index)
+{
+    const size_t end = CodeLines(lines);
+    if (index >= end || !IsCodeLine(lines[index]))
+        return 0;
+    return ListedBytesBefore(lines, index, end);
+}
+
+std::vector<long> ListedCounts(const std::vector<std::string>& lines)
+{
+    std::vector<long> counts(lines.size(), 0);
+    const size_t end = CodeLines(lines);
+    for (size_t i = 0; i < end; ++i)
+        if (IsCodeLine(lines[i]))
+            counts[i] = ListedBytesBefore(lines, i, end);
+    return counts;
+}
+
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index)
+{
+    return ItemSizeOf(lines, index, ListedBytes(lines, index));
+}
+
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, const std::vector<long>& listed)
+{
+    return ItemSizeOf(lines, index, index < listed.size() ? listed[index] : 0);
 }
 
 std::string ItemLabel(const std::string& line, bool small)

@@ -33,11 +33,16 @@ uint32_t LineAddress(const std::string& line);
 // Bytes of object code that line `index` lists, its continuation lines
 // included; -1 when the listing cuts them short ("...").
 long ListedBytes(const std::vector<std::string>& lines, size_t index);
+// ListedBytes of every line, in one pass. The small listing shows no code:
+// read from the full form, the counts still hold for the small one.
+std::vector<long> ListedCounts(const std::vector<std::string>& lines);
 // Bytes of the item on line `index`: its listed object code, or up to the
 // first later code line with a greater address, whichever is less; without
 // listed code (DS) that distance alone, 0 when no later code line has one.
-// The small listing shows no code: there, the distance alone.
-uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, bool small = false);
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index);
+// The same with the listed code taken from `listed` (ListedCounts of the
+// lines' full form), so that it holds for the small form too.
+uint32_t ItemSize(const std::vector<std::string>& lines, size_t index, const std::vector<long>& listed);
 // The label at the source column, or "" when the line has none.
 std::string ItemLabel(const std::string& line, bool small = false);
 // The operand field of the line's source: after the label and the mnemonic,

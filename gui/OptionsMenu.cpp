@@ -7,6 +7,7 @@
 
 #include "EditRules.h"
 #include "HEADER.h"
+#include "ListingItems.h"
 #include "OptionsPane.h"
 #include "OutputFiles.h"
 #include "PageLayout.h"
@@ -44,14 +45,17 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
         if (name.empty())
             return;  // never saved: there is no listing
         wxArrayString items;
+        std::vector<std::string> full;
         std::ifstream in(static_cast<const char*>(name.fn_str()), std::ios::binary);
         std::string line;
         while (in && std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             items.Add(FromCore(line));
+            full.push_back(line);
         }
         ListBox1->Set(items);
+        ListingCodeBytes = listingitems::ListedCounts(full);
     }
     const int count = static_cast<int>(ListBox1->GetCount());
     if (selected != wxNOT_FOUND && selected < count)

@@ -82,7 +82,8 @@ void Vorlane_rivu2Frame::OnSimListMenuMem(wxCommandEvent&)
     const std::vector<std::string> lines = ListingTexts(ListBox1);
     const std::string& line = lines[static_cast<size_t>(item)];
     const uint32_t start = listingitems::LineAddress(line);
-    const uint32_t size = listingitems::ItemSize(lines, static_cast<size_t>(item), MenuItem20->IsChecked());
+    // The counts, not the shown text: the small listing shows no code.
+    const uint32_t size = listingitems::ItemSize(lines, static_cast<size_t>(item), ListingCodeBytes);
     std::string row = line.substr(0, 8);
     row.resize(8, '0');
     row[7] = '0';

@@ -594,6 +594,7 @@ private:
     // Simulator workspace: run control and the loaded listing.
     wxTimer AutoTraceTimer;                 // one Auto Trace step per tick
     std::vector<ListingLine> ListingLines;  // each listing item's address key, from the load
+    std::vector<long> ListingCodeBytes;     // each shown listing line's code bytes, read from its full form
     bool TraceStep();                       // one traced instruction with its report; false when refused
     void MoveMessagesToSimAction();         // ErrorStream into a new Sim Action item
     void FinishRun();                       // the end of a free run: report, refresh, not running

@@ -1,7 +1,7 @@
 // The listing pane's data items as the user meets them: "Veiw in Memory"
 // marks the item's own bytes, "Add as Watch" picks "string" only for a quote
 // in the operand, the menu is offered after a warning line, and Small Listing
-// leaves the warning lines whole.
+// leaves the warning lines whole and the items their own bytes.
 #include "ListingPaneTest.h"
 
 #include "WatchFormat.h"
@@ -115,4 +115,51 @@ TEST_F(ListingPaneTest, AddAsWatchReadsTheSmallListingToo)
         EXPECT_EQ(ToCore(dynamic_cast<wxTextCtrl*>(row->FindWindow("ID_TEXTCTRL26"))->GetValue()), names[i]);
         EXPECT_EQ(dynamic_cast<wxChoice*>(row->FindWindow("ID_CHOICE4"))->GetSelection(), formats[i]) << names[i];
     }
+}
+
+TEST_F(ListingPaneTest, SmallListingMarksOnlyTheLinesOwnBytesToo)
+{
+    Load(PROGRAM);
+    const int val = LineOf("VAL"), tab = LineOf("TAB");
+    // VAL's bytes, and nothing of the gap before the ORG.
+    auto expectValMarks = [&](int last, const char* when) {
+        RightClick(val, Frame::idSimListMenMem);
+        EXPECT_EQ(Text(frame->TextCtrlMem), "00001000") << when;
+        EXPECT_EQ(Highlighted(0), Range(6, last)) << when;
+        for (int row = 1; row < 4; ++row)
+            EXPECT_EQ(Highlighted(row), std::vector<int>()) << when << ", row " << row;
+    };
+    auto toggleSmallListing = [&] {
+        frame->ListBox1->SetFocus();
+        PumpEvents(50);
+        sim.Char('S', wxMOD_CONTROL | wxMOD_SHIFT);
+        PumpEvents(150);
+    };
+
+    toggleSmallListing();
+    ASSERT_TRUE(frame->MenuItem20->IsChecked());
+    ASSERT_EQ(ToCore(frame->ListBox1->GetString(static_cast<unsigned>(val))), "00001006     3  VAL     DC.W    $1234");
+    expectValMarks(7, "small");
+    RightClick(tab, Frame::idSimListMenMem);
+    EXPECT_EQ(Text(frame->TextCtrlMem), "00001040");
+    EXPECT_EQ(Highlighted(0), Range(0, 2)) << "TAB's three bytes, not the four up to CNT";
+
+    toggleSmallListing();
+    ASSERT_FALSE(frame->MenuItem20->IsChecked());
+    expectValMarks(7, "full again");
+    toggleSmallListing();
+    ASSERT_TRUE(frame->MenuItem20->IsChecked());
+    expectValMarks(7, "small again");
+
+    // Reload of a changed program while the listing is small: VAL is a long now.
+    std::string changed = PROGRAM;
+    changed.replace(changed.find("DC.W    $1234"), 13, "DC.L    $12345678");
+    writeWholeFile(folder / "prog.X68", changed);
+    ASSERT_EQ(assemblePath(folder / "prog.X68").errors, 0);
+    wxCommandEvent reload(wxEVT_MENU, Frame::idToolbarReload);
+    frame->ProcessWindowEvent(reload);
+    PumpEvents(100);
+    ASSERT_EQ(ToCore(frame->ListBox1->GetString(static_cast<unsigned>(val))),
+              "00001006     3  VAL     DC.L    $12345678");
+    expectValMarks(9, "reloaded small");
 }

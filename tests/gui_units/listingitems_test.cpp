@@ -152,7 +152,31 @@ TEST(ListingItemUnits, TheSmallListingsItemsAreReadAtItsSourceColumn)
     EXPECT_EQ(listingitems::ItemLabel(small[msg], true), "MSG");
     EXPECT_TRUE(listingitems::IsTextItem(small[msg], true));
     EXPECT_TRUE(listingitems::HasItemMenu(small, val));
-    // No code is shown: the source's own digits are never taken for it.
-    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "BUF"), true), 6u);
-    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "TAB"), true), 4u);
+}
+
+TEST(ListingItemUnits, TheSmallListingsItemsOwnTheFullFormsBytes)
+{
+    std::vector<std::string> small = kListing;
+    ShortenListing(small);
+    const std::vector<long> counts = listingitems::ListedCounts(kListing);
+    ASSERT_EQ(counts.size(), kListing.size());
+    for (size_t i = 0; i < kListing.size(); ++i) {
+        EXPECT_EQ(counts[i], listingitems::ListedBytes(kListing, i)) << kListing[i];
+        EXPECT_EQ(listingitems::ItemSize(small, i, counts), listingitems::ItemSize(kListing, i)) << kListing[i];
+    }
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "VAL"), counts), 2u) << "not the 56 bytes up to the ORG";
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "TAB"), counts), 3u);
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "BIG"), counts), 9u) << "its continuation line is all blank";
+    EXPECT_EQ(listingitems::ItemSize(small, Find(kListing, "BUF"), counts), 6u);
+    // The small form's own text is never read as code: its line number and
+    // a label of hexadecimal letters would look like it.
+    const std::vector<std::string> full = {
+        "00001000= 01                         1  BEEF    DC.B    1",
+        "00001010                             2          END     $1000",
+        "",
+    };
+    std::vector<std::string> shortened = full;
+    ShortenListing(shortened);
+    EXPECT_EQ(listingitems::ItemSize(shortened, 0, listingitems::ListedCounts(full)), 1u);
+    EXPECT_EQ(listingitems::ItemSize(shortened, 0, std::vector<long>()), 16u) << "no counts: the distance";
 }
