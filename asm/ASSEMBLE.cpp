@@ -921,6 +921,15 @@ struct CodeDepth {
 
 }  // namespace
 
+void defineCallLabel(const char* label, int* errorPtr) {
+    // The lines that wait for the call's line wait for its expansion's first.
+    for (LoneLabel& l : loneLabels)
+        if (l.depth == codeDepth)
+            l.depth = codeDepth + 1;
+    if (label[0] != '\0')
+        defineLoneLabel(label, errorPtr);
+}
+
 bool alignLocation() {
     bool raised = (loc & 1) != 0;
     if (raised)
