@@ -7,7 +7,15 @@
 
 namespace {
 
-class LoneLabelRun : public AssembledProgramTest {};
+class LoneLabelRun : public AssembledProgramTest {
+ protected:
+  // Runs to the program's end by TRAP #15 task 9.
+  void runToHalt() {
+    run();
+    EXPECT_TRUE(halt);
+    EXPECT_EQ(err(), "Simulation Halted via Trap #9");
+  }
+};
 
 TEST_F(LoneLabelRun, SubroutineAfterOddStringIsReached) {
   ASSERT_NO_FATAL_FAILURE(load("        ORG     $1000\n"
@@ -21,9 +29,7 @@ TEST_F(LoneLabelRun, SubroutineAfterOddStringIsReached) {
                                "        MOVE.B  #' ',D0\n"
                                "        RTS\n"
                                "        END     START\n"));
-  run();
-  EXPECT_TRUE(halt);
-  EXPECT_EQ(err(), "Simulation Halted via Trap #9");
+  runToHalt();
   EXPECT_EQ(D[1] & 0xFF, 0x20u);
   EXPECT_EQ(mem[0x100C], 'H');
   EXPECT_EQ(mem[0x1010], 1);
@@ -48,9 +54,7 @@ TEST_F(LoneLabelRun, SubroutinesThatBeginWithAMacroCallAreReached) {
                                "SUB2    BLANK   D2\n"
                                "        RTS\n"
                                "        END     START\n"));
-  run();
-  EXPECT_TRUE(halt);
-  EXPECT_EQ(err(), "Simulation Halted via Trap #9");
+  runToHalt();
   EXPECT_EQ(D[1] & 0xFF, 0x20u);
   EXPECT_EQ(D[2] & 0xFF, 0x20u);
 }
