@@ -31,16 +31,21 @@ bool sourceReadFailed = false;
 // every 256 lines, or sooner once the location has moved by 64 KiB (a line
 // writes S-records in step with it), so that a bound may be passed by a few
 // hundred lines or by one line's block of code. A listing grows with its
-// source, at 5 to 12 bytes per source byte in real programs: its bound is
-// 32 MiB or 32 bytes per source byte, whichever is larger, so that sources
-// of a million lines still list.
+// source, at 5 to 12 bytes per source byte in real programs, and with the
+// lines a pass assembles, at 40 to 80 bytes per listed line: its bound is
+// 32 bytes per source byte, or 32 MiB and 64 bytes for each of the lines
+// that every source line lets a pass assemble (see the line bound below),
+// whichever is larger, so that sources of a million lines, and sources
+// whose lines expand many times over, still list with their expansions.
 constexpr long MAX_LISTING_BYTES = 32L << 20;
 constexpr long LISTING_BYTES_PER_SOURCE_BYTE = 32;
+constexpr long LISTING_BYTES_PER_LINE = 64;
 constexpr long MAX_SREC_BYTES = 128L << 20;
 constexpr int CHECK_LINES = 256;
 constexpr uint32_t CHECK_MOVE = 0x10000;
 
 long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
+long sourceSize = 0;                     // bytes of the source file being assembled
 
 // Lines one pass may assemble, counting those of macro expansions, INCLUDE
 // files and structured statements: a macro calling itself twice on each of
@@ -52,13 +57,14 @@ long listingBound = MAX_LISTING_BYTES;   // the listing bound of this assembly
 constexpr long MIN_LINE_BOUND = 1000000;
 constexpr long LINES_PER_SOURCE_LINE = 32;
 
-// The listing bound for a source of this many bytes.
-long listingBoundFor(long sourceBytes) {
-    if (sourceBytes <= MAX_LISTING_BYTES / LISTING_BYTES_PER_SOURCE_BYTE)
-        return MAX_LISTING_BYTES;
-    if (sourceBytes > LONG_MAX / LISTING_BYTES_PER_SOURCE_BYTE)
+// The listing bound for a source of this many bytes and lines (those of
+// the files it includes counted too).
+long listingBoundFor(long sourceBytes, long sourceLines) {
+    constexpr long perSourceLine = LISTING_BYTES_PER_LINE * LINES_PER_SOURCE_LINE;
+    if (sourceBytes > LONG_MAX / LISTING_BYTES_PER_SOURCE_BYTE ||
+        sourceLines > (LONG_MAX - MAX_LISTING_BYTES) / perSourceLine)
         return LONG_MAX;
-    return sourceBytes * LISTING_BYTES_PER_SOURCE_BYTE;
+    return std::max(sourceBytes * LISTING_BYTES_PER_SOURCE_BYTE, MAX_LISTING_BYTES + sourceLines * perSourceLine);
 }
 
 // The size of an open file, left at its start; 0 when it cannot be told.
@@ -671,8 +677,8 @@ int assembleFile(char* fileName, char* tempName, std::string workName) {
             return 0x400;
         }
         setSourceFolder(fileName);
-        long sourceBytes = fileBytes(inFile);
-        listingBound = listingBoundFor(sourceBytes);
+        sourceSize = fileBytes(inFile);
+        listingBound = listingBoundFor(sourceSize, 0);
         // The names every reader of the outputs derives too; one naming the
         // source file itself would destroy it: it is written beside it.
         std::string listName = outputName(workName, ".L68");
@@ -780,6 +786,8 @@ int processFile() {
             if (std::ferror(inFile))
                 sourceReadFailed = true;
             if (pass == 0) {
+                // The listing, written in pass 2, may take what all the lines read allow.
+                listingBound = listingBoundFor(sourceSize, sourceLinesRead);
                 pass2 = true;
                 pass1Code = stopCode;
                 pass1Line = stopLine;
@@ -920,6 +928,15 @@ struct CodeDepth {
 };
 
 }  // namespace
+
+void defineCallLabel(const char* label, int* errorPtr) {
+    // The lines that wait for the call's line wait for its expansion's first.
+    for (LoneLabel& l : loneLabels)
+        if (l.depth == codeDepth)
+            l.depth = codeDepth + 1;
+    if (label[0] != '\0')
+        defineLoneLabel(label, errorPtr);
+}
 
 bool alignLocation() {
     bool raised = (loc & 1) != 0;

@@ -407,7 +407,7 @@ int asmMacro(int size, char* label, char* arg, int* errorPtr) {
         NestScope scope;
         std::unique_ptr<Expansion> x(new Expansion());
         x->args[0][0] = size == SZ_BYTE ? 'B' : size == SZ_LONG ? 'L' : 'W';
-        defineLabel(label, loc, errorPtr);
+        defineCallLabel(label, errorPtr);
         if (!readArguments(*x, arg, errorPtr))
             return 0;
         if (pass2 && listFlag && !skipList) {

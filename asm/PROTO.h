@@ -24,6 +24,10 @@ int pickMask(int size, const flavor* flavorPtr, int* errorPtr);
 // comment lines between) move with it, as a label on the line itself does.
 // True when the location moved.
 bool alignLocation();
+// Defines the label of a macro call (none when empty). The expansion's first
+// line of code moves it, and the labels left alone on the lines just before
+// the call, as the call's own line would.
+void defineCallLabel(const char* label, int* errorPtr);
 char* fieldParse(char* p, opDescriptor* d, int* errorPtr);
 // Splits instr at the delimiters (parenthesised text stays whole) into
 // tokens: [0] the label, [1] the operation word and so on, absent ones

@@ -1,9 +1,12 @@
 // A label alone on its line at an odd location: code or word data after it
 // (blank and comment lines between) moves it to the even address that code
 // is placed at, as a label on the code's own line; byte data and lines that
-// do not align leave it where it is. Both passes agree on its value.
+// do not align leave it where it is. A macro call counts as the first line
+// of its expansion, for a label before it and for the label on its line.
+// Both passes agree on its value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,9 +14,25 @@
 
 namespace {
 
+// Macros for the cases that call one, named by how their bodies begin.
+const std::string macros =
+    "NOPM\tMACRO\n\tNOP\n\tENDM\n"
+    "CMTM\tMACRO\n* comment\n\n\tNOP\n\tENDM\n"
+    "LONEM\tMACRO\nIN\\@\n\tNOP\n\tENDM\n"
+    "OUTER\tMACRO\n\tNOPM\n\tENDM\n"
+    "OUTERL\tMACRO\nIN\\@\tNOPM\n\tENDM\n"
+    "WORDM\tMACRO\n\tDC.W\t1\n\tENDM\n"
+    "ARGM\tMACRO\n\tDC.W\t\\1,\\2\n\tENDM\n"
+    "BYTEM\tMACRO\n\tDC.B\t2\n\tNOP\n\tENDM\n"
+    "DSBM\tMACRO\n\tDS.B\t1\n\tNOP\n\tENDM\n"
+    "EMPTYM\tMACRO\n\tENDM\n"
+    "BYTEOUT\tMACRO\n\tBYTEM\n\tENDM\n"
+    "CONDM\tMACRO\n\tIFEQ\t0\n\tNOP\n\tENDC\n\tENDM\n";
+
 // L's value lands at $1000, a forward branch to it follows, and a byte puts
-// the location at $1009 before the case's lines (from line 5 on).
-const std::string prefix = "\tORG\t$1000\n\tDC.L\tL\n\tBSR\tL\n\tDC.B\t1\n";
+// the location at $1009 before the case's lines.
+const std::string prefix = macros + "\tORG\t$1000\n\tDC.L\tL\n\tBSR\tL\n\tDC.B\t1\n";
+const int caseLine = static_cast<int>(std::count(prefix.begin(), prefix.end(), '\n')) + 1;
 
 struct LoneCase {
     const char* what;
@@ -44,6 +63,23 @@ const LoneCase loneCases[] = {
     {"conditional between", "L\n\tIFEQ\t0\n\tNOP\n\tENDC\n", 0x1009},
     {"END after", "L\n\tEND\t$1000\n\tNOP\n", 0x1009},
     {"end of the file", "L\n", 0x1009},
+    {"macro call whose body begins with an instruction", "L\n\tNOPM\n", 0x100A},
+    {"label on that call's line", "L\tNOPM\n", 0x100A},
+    {"label before a call with a label", "L\nK\tNOPM\n\tDC.L\tK\n", 0x100A},
+    {"body with comment lines first", "L\tCMTM\n", 0x100A},
+    {"body with a lone label first", "L\tLONEM\n", 0x100A},
+    {"body that calls a macro first", "L\n\tOUTER\n", 0x100A},
+    {"label on a call whose body calls a macro", "L\tOUTER\n", 0x100A},
+    {"body that calls a macro with a label", "L\tOUTERL\n", 0x100A},
+    {"body of word data", "L\tWORDM\n", 0x100A},
+    {"call continued on the next line", "L\tARGM\t1,\n&\t2\n", 0x100A},
+    {"body of byte data", "L\tBYTEM\n", 0x1009},
+    {"lone label before a body of byte data", "L\n\tBYTEM\n", 0x1009},
+    {"body that calls a macro of byte data", "L\tBYTEOUT\n", 0x1009},
+    {"body reserving bytes", "L\tDSBM\n", 0x1009},
+    {"empty body", "L\tEMPTYM\n\tNOP\n", 0x1009},
+    {"lone label before an empty body", "L\n\tEMPTYM\n\tNOP\n", 0x1009},
+    {"body with a conditional first", "L\tCONDM\n", 0x1009},
 };
 
 uint32_t longAt(const SRecordImage& image, uint32_t at) {
@@ -66,12 +102,15 @@ std::string hex8(uint32_t v) {
 }
 
 TEST(LoneLabel, TakesTheAddressOfTheCodeAfterIt) {
-    for (const LoneCase& c : loneCases) {
-        SCOPED_TRACE(c.what);
+    for (const LoneCase& c : loneCases)
+    for (bool mex : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (mex ? ", expansions listed" : ""));
         std::string source = prefix + c.lines;
         if (source.find("\tEND\t") == std::string::npos)
             source += "\tEND\t$1000\n";
-        Assembly a = assembleText(source);
+        AsmOptions options;
+        options.mex = mex;
+        Assembly a = assembleText(source, options);
         std::string messages;
         for (const auto& m : a.messages)
             messages += "Line " + std::to_string(m.first) + ": " + m.second;
@@ -81,7 +120,7 @@ TEST(LoneLabel, TakesTheAddressOfTheCodeAfterIt) {
         EXPECT_EQ(longAt(image, 0x1000), c.value);
         // BSR at $1004: its displacement from $1006.
         EXPECT_EQ((image.memory[0x1006] << 8 | image.memory[0x1007]), static_cast<int>(c.value - 0x1006));
-        EXPECT_EQ(listedLocation(a.listing, 5), hex8(c.value)) << a.listing;
+        EXPECT_EQ(listedLocation(a.listing, caseLine), hex8(c.value)) << a.listing;
     }
 }
 
@@ -92,9 +131,9 @@ TEST(LoneLabel, RowOfLabelsMovesTogether) {
     EXPECT_EQ(a.errors, 0);
     EXPECT_EQ(longAt(image, 0x100C), 0x100Au);
     EXPECT_EQ(longAt(image, 0x1010), 0x100Au);
-    EXPECT_EQ(listedLocation(a.listing, 5), "0000100A");
-    EXPECT_EQ(listedLocation(a.listing, 6), "0000100A");
-    EXPECT_EQ(listedLocation(a.listing, 7), "0000100A");
+    EXPECT_EQ(listedLocation(a.listing, caseLine), "0000100A");
+    EXPECT_EQ(listedLocation(a.listing, caseLine + 1), "0000100A");
+    EXPECT_EQ(listedLocation(a.listing, caseLine + 2), "0000100A");
 }
 
 // In a macro expansion the same holds.
@@ -104,14 +143,15 @@ TEST(LoneLabel, InAMacroBody) {
     EXPECT_EQ(longAt(loadSRecords(a.srec), 0x1000), 0x1006u);
 }
 
-// A macro call does not move a label before it: the label gets the address
-// a label on the call line gets, in both passes alike.
+// A macro call whose body begins with code moves a label before it and the
+// label on its own line, as that code's own line would, in both passes alike.
 TEST(LoneLabel, BeforeAMacroCall) {
     Assembly a = assembleText("M\tMACRO\n\tNOP\n\tENDM\n\tORG\t$1000\n\tDC.L\tL,K\n\tDC.B\t1\nL\n\tM\n"
                               "\tDC.B\t1\nK\tM\n\tEND\t$1000\n");
     EXPECT_EQ(a.errors, 0);
     SRecordImage image = loadSRecords(a.srec);
-    EXPECT_EQ(longAt(image, 0x1000) - 0x1009, longAt(image, 0x1004) - 0x100D);
+    EXPECT_EQ(longAt(image, 0x1000), 0x100Au);
+    EXPECT_EQ(longAt(image, 0x1004), 0x100Eu);
 }
 
 }  // namespace

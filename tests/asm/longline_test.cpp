@@ -5,6 +5,7 @@
 // lines, not their length.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,25 +112,44 @@ TEST(LongLines, ContinuationLineOfAMacroCall) {
 
 // Two hundred thousand short lines that assemble to two million: the bound
 // on assembled lines grows with the source's lines, and so does the bound on
-// macro calls, so that neither depends on how long the lines are written.
+// macro calls, so that neither depends on how long the lines are written;
+// the listing's bound grows with the lines too, so that the expansions can
+// be listed.
 TEST(LineBound, ShortLinesThatExpandManyTimesAssemble) {
     const struct {
         const char* what;
         int bodyLines;
         int calls;
         int nops;
+        bool listed;   // listing on, expansions listed
     } cases[] = {
-        {"a 21-line macro called 90,000 times", 21, 90000, 109975},
-        {"a 1-line macro called 150,000 times", 1, 150000, 0},
+        {"a 21-line macro called 90,000 times", 21, 90000, 109975, false},
+        {"a 1-line macro called 150,000 times", 1, 150000, 0, false},
+        {"the 21-line macro's expansions listed", 21, 90000, 109975, true},
     };
     for (const auto& c : cases) {
         const std::string text = "\tORG\t$1000\nM\tMACRO\n" + repeated("\tNOP\n", c.bodyLines) + "\tENDM\n" +
                                  repeated("\tM\n", c.calls) + repeated("\tNOP\n", c.nops) + "\tEND\t$1000\n";
         AsmOptions options = quiet();
-        options.list = false;
+        options.list = c.listed;
+        options.mex = c.listed;
         const Assembly a = assembleText(text, options);
         EXPECT_TRUE(a.messages.empty()) << c.what << ": " << a.messages.front().first << " "
                                         << a.messages.front().second;
+        if (c.listed) {
+            // Every line is listed, the END line last: a call lists itself,
+            // its body and its ENDM.
+            const int listed = 3 + c.bodyLines + c.calls * (c.bodyLines + 2) + c.nops + 1;
+            const size_t end = a.listing.rfind("END     $1000\n");
+            ASSERT_NE(end, std::string::npos) << c.what;
+            const size_t lineStart = a.listing.rfind('\n', end) + 1;
+            std::istringstream fields(a.listing.substr(lineStart, end - lineStart));
+            std::string location;
+            int number = 0;
+            fields >> location >> number;
+            EXPECT_EQ(number, listed) << c.what;
+            EXPECT_NE(a.listing.find("No errors detected", end), std::string::npos) << c.what;
+        }
         ASSERT_FALSE(a.srec.empty()) << c.what;
         const SRecordImage image = loadSRecords(a.srec);
         const uint32_t end = 0x1000 + 2 * static_cast<uint32_t>(c.bodyLines * c.calls + c.nops);
