@@ -3,7 +3,6 @@
 #include "Vorlane_rivu2Main.h"
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 
 #include <wx/filefn.h>
@@ -83,18 +82,13 @@ void Vorlane_rivu2Frame::GUILoadListing()
     ListBox1->Clear();
     ListingLines.clear();
     std::vector<std::string> full;
-    std::ifstream in;
     if (!name.empty() && !srecMissing && !staleListing)
-        in.open(static_cast<const char*>(name.fn_str()), std::ios::binary);
-    if (in) {
+        full = listingitems::ReadListingFile(static_cast<const char*>(name.fn_str()));
+    if (!full.empty()) {
         wxArrayString items;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        for (const std::string& line : full) {
             ListingLines.push_back(MakeListingLine(line));
             items.Add(FromCore(line));
-            full.push_back(line);
         }
         ListBox1->Append(items);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "HexBox.h"
 
@@ -11,6 +12,19 @@ namespace {
 constexpr size_t CODE_COLUMN = 10;  // the code field starts after the address and two characters
 constexpr size_t CODE_END = 32;     // and ends before the line number
 }  // namespace
+
+std::vector<std::string> ReadListingFile(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 bool IsCodeLine(const std::string& line)
 {

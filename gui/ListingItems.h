@@ -15,6 +15,10 @@ constexpr size_t SMALL_CUT = 24;      // columns the small listing drops before 
 // Where the source starts: `small` for the small listing's lines.
 inline size_t SourceColumn(bool small) { return small ? SOURCE_COLUMN - SMALL_CUT : SOURCE_COLUMN; }
 
+// The lines of a listing file, each without its line end (LF or CR LF);
+// none when it cannot be read.
+std::vector<std::string> ReadListingFile(const std::string& path);
+
 // A line of the listing's code part: eight hexadecimal digits, then a blank
 // or "=" (the summary and symbol table after it are not).
 bool IsCodeLine(const std::string& line);

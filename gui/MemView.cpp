@@ -9,9 +9,6 @@ namespace memview {
 
 namespace {
 
-// A letter typed with Shift or Caps Lock is the same digit.
-bool IsHexKey(int ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
-
 int HexDigitValue(int ch)
 {
     if (ch >= '0' && ch <= '9')
@@ -22,6 +19,9 @@ int HexDigitValue(int ch)
         return ch - 'A' + 10;
     return -1;
 }
+
+// A letter typed with Shift or Caps Lock is the same digit.
+bool IsHexKey(int ch) { return HexDigitValue(ch) >= 0; }
 
 const char HEX[] = "0123456789ABCDEF";
 

@@ -1,5 +1,4 @@
 // Options menu commands.
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,16 +43,10 @@ void Vorlane_rivu2Frame::OnMenuOptionsSL(wxCommandEvent&)
         const wxString name = OutputFileOf(OpenFilepath[static_cast<size_t>(page)], ".L68");
         if (name.empty())
             return;  // never saved: there is no listing
+        const std::vector<std::string> full = listingitems::ReadListingFile(static_cast<const char*>(name.fn_str()));
         wxArrayString items;
-        std::vector<std::string> full;
-        std::ifstream in(static_cast<const char*>(name.fn_str()), std::ios::binary);
-        std::string line;
-        while (in && std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        for (const std::string& line : full)
             items.Add(FromCore(line));
-            full.push_back(line);
-        }
         ListBox1->Set(items);
         ListingCodeBytes = listingitems::ListedCounts(full);
     }

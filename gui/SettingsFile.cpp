@@ -1,22 +1,25 @@
-// The settings file, read without any widget.
+// The settings file, and the regular files the IDE reads, without any widget.
 #include "SettingsFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
-namespace {
-
-// The file opened for reading when it is a regular file, else null. It is
-// opened without waiting (a pipe nobody writes would wait for ever) and only
-// then looked at, so that what is read is what was looked at.
-FILE* OpenRegularFile(const std::string& path)
+FILE* OpenRegularFile(const std::string& path, bool* missing)
 {
+    if (missing)
+        *missing = false;
+    // Opened without waiting (a pipe nobody writes would wait for ever) and
+    // only then looked at, so that what is read is what was looked at.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT || errno == ENOTDIR;
         return nullptr;
+    }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
@@ -27,6 +30,8 @@ FILE* OpenRegularFile(const std::string& path)
         close(fd);
     return in;
 }
+
+namespace {
 
 // The next line of `in` without its line end (LF, CR LF, or a CR that ends
 // the file), of at most `limit` characters: `cut` is set when it held more,

@@ -1,10 +1,17 @@
-// The settings file, read without any widget.
+// The settings file, and the regular files the IDE reads, without any widget.
 #ifndef GUI_SETTINGSFILE_H
 #define GUI_SETTINGSFILE_H
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include <cstdio>
+
+// `path` opened for reading when it is a regular file, else null (a folder
+// fails, a pipe or a device never ends); `missing` tells that there is no
+// such file at all.
+FILE* OpenRegularFile(const std::string& path, bool* missing = nullptr);
 
 // The longest settings line that is read; a longer one is cut there and ends the reading.
 const size_t SETTINGS_LINE_MAX = 255;

@@ -14,6 +14,8 @@
 #include <wx/accel.h>
 #include <wx/defs.h>
 
+#include "SettingsFile.h"
+
 namespace {
 const wxString OLD_ASM = "*OLD_ASM";  // marker of a page whose simulator runs an older assembly
 }
@@ -93,15 +95,11 @@ wxString AbsolutePath(const wxString& path, const wxString& folder)
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    // Only a plain file is a source: a folder fails, and a pipe or a device never ends.
-    if (!S_ISREG(info.st_mode))
-        return ReadResult::Unreadable;
-    FILE* in = std::fopen(path.c_str(), "rb");
+    // Only a plain file is a source.
+    bool missing = false;
+    FILE* in = OpenRegularFile(path, &missing);
     if (!in)
-        return ReadResult::Unreadable;
+        return missing ? ReadResult::Missing : ReadResult::Unreadable;
     char buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
